@@ -1,0 +1,279 @@
+#include "QuarnAudioProcessor.h"
+#include "QuarnAudioProcessorEditor.h"
+
+namespace
+{
+    juce::String displayName (const char* section, const char* name)
+    {
+        return juce::String (section) + " | " + name;
+    }
+
+    juce::ParameterID parameterID (const char* identifier)
+    {
+        return { identifier, 0 };
+    }
+
+    // A float parameter with an explicit range: interval 0 and a fixed skew.
+    juce::AudioParameterFloat* makeSkewedFloat (const char* id, const char* section, const char* name,
+                                                float start, float end, float skew, float defaultValue)
+    {
+        return new juce::AudioParameterFloat (parameterID (id), displayName (section, name),
+                                              juce::NormalisableRange<float> (start, end, 0.0f, skew),
+                                              defaultValue, juce::AudioParameterFloatAttributes {});
+    }
+
+    // A float parameter with the framework's simple range: interval 0.01, no skew.
+    juce::AudioParameterFloat* makeFloat (const char* id, const char* section, const char* name,
+                                          float minimum, float maximum, float defaultValue)
+    {
+        return new juce::AudioParameterFloat (parameterID (id), displayName (section, name), minimum, maximum, defaultValue);
+    }
+
+    juce::AudioParameterInt* makeInt (const char* id, const char* section, const char* name,
+                                      int minimum, int maximum, int defaultValue)
+    {
+        return new juce::AudioParameterInt (parameterID (id), displayName (section, name), minimum, maximum,
+                                            defaultValue, juce::AudioParameterIntAttributes {});
+    }
+
+    juce::AudioParameterBool* makeBool (const char* id, const char* section, bool defaultValue)
+    {
+        return new juce::AudioParameterBool (parameterID (id), displayName (section, "Power"), defaultValue,
+                                             juce::AudioParameterBoolAttributes {});
+    }
+
+    juce::AudioParameterChoice* makeChoice (const char* id, const char* section, const char* name,
+                                            const juce::StringArray& choices)
+    {
+        return new juce::AudioParameterChoice (parameterID (id), displayName (section, name), choices, 0,
+                                               juce::AudioParameterChoiceAttributes {});
+    }
+}
+
+//==============================================================================
+// Braced initialisers evaluate left to right, so the parameters are created in identifier order.
+QuarnAudioProcessor::QuarnAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withInput ("Sidechain", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      detectorParameters { makeSkewedFloat ("0", "Detector", "Threshold", -96.0f, 0.0f, 2.997983f, -20.0f),
+                           makeFloat ("1", "Detector", "Sensitivity", 0.0f, 1.0f, 0.5f),
+                           makeInt ("2", "Detector", "Moving Average", 1, detectorCapacity, detectorCapacity) },
+      noiseTextureParameters { makeBool ("3", "Noise Texture", false),
+                               makeChoice ("4", "Noise Texture", "Filter Type", filterTypeChoices),
+                               makeSkewedFloat ("5", "Noise Texture", "Cutoff", 20.0f, 20000.0f, 0.199f, 20000.0f),
+                               makeFloat ("6", "Noise Texture", "Level", 0.0f, 1.0f, 0.5f) },
+      distortionParameters { makeBool ("7", "Distortion", false),
+                             makeChoice ("8", "Distortion", "Type", distortionTypeChoices),
+                             makeFloat ("9", "Distortion", "Gain", 0.0f, 50.0f, 0.0f) },
+      bitcrusherParameters { makeBool ("10", "Bitcrusher", true),
+                             makeInt ("11", "Bitcrusher", "Resolution", 1, 24, 24),
+                             makeInt ("12", "Bitcrusher", "Downsampling", 1, 50, 1) },
+      mixerParameters { makeFloat ("13", "Mixer", "Pan", -1.0f, 1.0f, 0.0f),
+                        makeFloat ("14", "Mixer", "Mix", 0.0f, 1.0f, 1.0f),
+                        makeSkewedFloat ("15", "Mixer", "Level", -100.0f, 12.0f, 6.00054f, 0.0f) }
+{
+    for (auto* group : std::initializer_list<Parameters*> { &detectorParameters, &noiseTextureParameters,
+                                                            &distortionParameters, &bitcrusherParameters,
+                                                            &mixerParameters })
+        group->addToProcessor (*this);
+}
+
+QuarnAudioProcessor::~QuarnAudioProcessor() = default;
+
+//==============================================================================
+const juce::String QuarnAudioProcessor::getName() const
+{
+    return pluginName;
+}
+
+void QuarnAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    processSpec = { sampleRate,
+                    static_cast<juce::uint32> (juce::jmax (0, maximumExpectedSamplesPerBlock)),
+                    static_cast<juce::uint32> (getTotalNumOutputChannels()) };
+
+    oversampling.initProcessing (processSpec.maximumBlockSize);
+    oversampling.reset();
+
+    panner.setRule (juce::dsp::PannerRule::linear);
+    panner.prepare (processSpec);
+    panner.reset();
+
+    dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
+    dryWetMixer.prepare (processSpec);
+    dryWetMixer.reset();
+
+    outputGain.prepare (processSpec);
+    outputGain.reset();
+
+    resetDetector (detectorParameters.movingAverage->get());
+}
+
+void QuarnAudioProcessor::releaseResources()
+{
+}
+
+void QuarnAudioProcessor::resetDetector (int newWindowLength)
+{
+    for (int frame = 0; frame < newWindowLength; ++frame)
+        std::fill (std::begin (detectorHistory[frame]), std::end (detectorHistory[frame]), 0.0f);
+
+    std::fill (std::begin (detectorSum), std::end (detectorSum), 0.0f);
+    detectorWriteIndex = 0;
+    detectorSampleCount = 0;
+    detectorWindowLength = newWindowLength;
+}
+
+//==============================================================================
+void QuarnAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const auto numSamples = buffer.getNumSamples();
+    const auto preparedSize = static_cast<int> (juce::jmax (1u, processSpec.maximumBlockSize));
+
+    if (numSamples <= preparedSize)
+    {
+        processPiece (buffer);
+        return;
+    }
+
+    // A host that breaks its promise of the prepared block size gets its block processed in
+    // pieces that fit the buffers prepared for it.
+    for (int start = 0; start < numSamples; start += preparedSize)
+    {
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(),
+                                        start, juce::jmin (preparedSize, numSamples - start));
+        processPiece (piece);
+    }
+}
+
+void QuarnAudioProcessor::processPiece (juce::AudioBuffer<float>& buffer) noexcept
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    for (auto channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
+        buffer.clear (channel, 0, buffer.getNumSamples());
+
+    auto main = getBusBuffer (buffer, true, 0);
+    const auto sidechain = getBusBuffer (buffer, true, 1);
+    const auto numMainChannels = main.getNumChannels();
+
+    juce::dsp::AudioBlock<float> block (main);
+    juce::dsp::ProcessContextReplacing<float> context (block);
+
+    dryWetMixer.setWetLatency (static_cast<float> (oversampling.getLatencyInSamples()));
+    dryWetMixer.pushDrySamples (context.getInputBlock());
+
+    // The single pass-through stage holds the working copy: two channels, even for a mono bus.
+    auto stage = oversampling.processSamplesUp (context.getInputBlock());
+    float* workChannels[] = { stage.getChannelPointer (0), stage.getChannelPointer (1) };
+    juce::AudioBuffer<float> work (workChannels, 2, static_cast<int> (stage.getNumSamples()));
+
+    const auto gain = distortionGain();
+
+    for (int i = 0; i < work.getNumSamples(); ++i)
+    {
+        const auto noise = noiseStep();
+        detectorStep (sidechain, work, i, noise, numMainChannels);
+
+        for (int channel = 0; channel < numMainChannels; ++channel)
+            distortionStep (work, channel, i, gain);
+    }
+
+    bitcrusherPass (work, numMainChannels);
+    windowCheck();
+
+    auto& outputBlock = context.getOutputBlock();
+    oversampling.processSamplesDown (outputBlock);
+
+    panner.setPan (mixerParameters.pan->get());
+    panner.process (context);
+
+    dryWetMixer.setWetMixProportion (mixerParameters.mix->get());
+    dryWetMixer.mixWetSamples (outputBlock);
+
+    outputGain.setGainLinear (juce::Decibels::decibelsToGain (mixerParameters.level->get()));
+    outputGain.process (context);
+}
+
+//==============================================================================
+float QuarnAudioProcessor::distortionGain() const noexcept
+{
+    const auto exponent = distortionParameters.gain->get() * 0.05f;
+    const auto gain = static_cast<float> (std::pow (10.0, static_cast<double> (exponent)));
+    return static_cast<float> (juce::jlimit (1.0, 316.2277660168379, static_cast<double> (gain)));
+}
+
+float QuarnAudioProcessor::noiseStep() noexcept
+{
+    return 0.0f;
+}
+
+void QuarnAudioProcessor::detectorStep (const juce::AudioBuffer<float>&, juce::AudioBuffer<float>&,
+                                        int, float, int) noexcept
+{
+}
+
+void QuarnAudioProcessor::distortionStep (juce::AudioBuffer<float>&, int, int, float) noexcept
+{
+}
+
+void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>&, int) noexcept
+{
+}
+
+void QuarnAudioProcessor::windowCheck() noexcept
+{
+}
+
+//==============================================================================
+double QuarnAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+bool QuarnAudioProcessor::acceptsMidi() const { return false; }
+bool QuarnAudioProcessor::producesMidi() const { return false; }
+bool QuarnAudioProcessor::isMidiEffect() const { return false; }
+
+juce::AudioProcessorEditor* QuarnAudioProcessor::createEditor()
+{
+    return new QuarnAudioProcessorEditor (*this);
+}
+
+bool QuarnAudioProcessor::hasEditor() const { return true; }
+
+//==============================================================================
+int QuarnAudioProcessor::getNumPrograms() { return 1; }
+int QuarnAudioProcessor::getCurrentProgram() { return 0; }
+void QuarnAudioProcessor::setCurrentProgram (int) {}
+const juce::String QuarnAudioProcessor::getProgramName (int) { return {}; }
+
+void QuarnAudioProcessor::changeProgramName (int, const juce::String&)
+{
+    updateHostDisplay (ChangeDetails::getDefaultFlags());
+}
+
+//==============================================================================
+void QuarnAudioProcessor::getStateInformation (juce::MemoryBlock&)
+{
+}
+
+void QuarnAudioProcessor::setStateInformation (const void*, int)
+{
+}
+
+//==============================================================================
+bool QuarnAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    // The sidechain is not examined: the Detector follows its first two channels, if any.
+    const auto mainOutput = layouts.getMainOutputChannelSet();
+
+    if (mainOutput != juce::AudioChannelSet::mono() && mainOutput != juce::AudioChannelSet::stereo())
+        return false;
+
+    return layouts.getMainInputChannelSet() == mainOutput;
+}
+
+//==============================================================================
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new QuarnAudioProcessor();
+}

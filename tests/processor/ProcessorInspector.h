@@ -1,0 +1,31 @@
+#pragma once
+
+#include "QuarnAudioProcessor.h"
+
+// Read-only view of the processor's Detector state, befriended by the processor.
+class ProcessorInspector
+{
+public:
+    explicit ProcessorInspector (const QuarnAudioProcessor& p) : processor (p) {}
+
+    int writeIndex() const { return processor.detectorWriteIndex; }
+    int sampleCount() const { return processor.detectorSampleCount; }
+    int windowLength() const { return processor.detectorWindowLength; }
+    float history (int frame, int channel) const { return processor.detectorHistory[frame][channel]; }
+    float average (int channel) const { return processor.detectorAverage[channel]; }
+    float sum (int channel) const { return processor.detectorSum[channel]; }
+    juce::uint32 preparedChannels() const { return processor.processSpec.numChannels; }
+
+    bool ringIsClear() const
+    {
+        for (const auto& frame : processor.detectorHistory)
+            for (auto value : frame)
+                if (value != 0.0f)
+                    return false;
+
+        return true;
+    }
+
+private:
+    const QuarnAudioProcessor& processor;
+};
