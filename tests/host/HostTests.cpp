@@ -1,27 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
-namespace
-{
-    // The bundle folder: the module binary sits in Quarn.vst3/Contents/<architecture>/.
-    juce::String bundlePath()
-    {
-        return juce::File (QUARN_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory().getFullPathName();
-    }
-
-    juce::PluginDescription describeBundle()
-    {
-        juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> found;
-        format.findAllTypesForFile (found, bundlePath());
-        return found.isEmpty() ? juce::PluginDescription {} : *found.getFirst();
-    }
-}
+#include "HostedQuarn.h"
 
 TEST (Host, DescribesThePlugin)
 {
-    const auto description = describeBundle();
+    const auto description = HostedQuarn::describe();
 
     EXPECT_EQ (description.name, "Quarn");
     EXPECT_EQ (description.manufacturerName, "Tamsork");

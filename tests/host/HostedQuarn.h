@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// The built Quarn.vst3 bundle, loaded the way a DAW loads it: through JUCE's VST3 hosting.
+namespace HostedQuarn
+{
+    // The bundle folder: the module binary sits in Quarn.vst3/Contents/<architecture>/.
+    inline juce::String bundlePath()
+    {
+        return juce::File (QUARN_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory().getFullPathName();
+    }
+
+    inline juce::PluginDescription describe()
+    {
+        juce::VST3PluginFormat format;
+        juce::OwnedArray<juce::PluginDescription> found;
+        format.findAllTypesForFile (found, bundlePath());
+        return found.isEmpty() ? juce::PluginDescription {} : *found.getFirst();
+    }
+
+    // A new instance of the plug-in, or nullptr when it cannot be loaded.
+    inline std::unique_ptr<juce::AudioPluginInstance> create (double sampleRate = 48000.0, int blockSize = 512)
+    {
+        juce::VST3PluginFormat format;
+        juce::String error;
+        return format.createInstanceFromDescription (describe(), sampleRate, blockSize, error);
+    }
+
+    // The instance's parameter with the given display name, or nullptr.
+    inline juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
+    {
+        for (auto* parameter : instance.getParameters())
+            if (parameter->getName (100) == name)
+                return parameter;
+
+        return nullptr;
+    }
+}
