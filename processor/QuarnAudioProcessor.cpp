@@ -132,6 +132,10 @@ void QuarnAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     const auto numSamples = buffer.getNumSamples();
     const auto preparedSize = static_cast<int> (juce::jmax (1u, processSpec.maximumBlockSize));
 
+    // An empty block has nothing to process, and the framework's blocks refuse to point into one.
+    if (numSamples == 0)
+        return;
+
     if (numSamples <= preparedSize)
     {
         processPiece (buffer);
