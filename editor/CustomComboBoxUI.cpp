@@ -1,0 +1,48 @@
+#include "CustomComboBoxUI.h"
+
+namespace
+{
+    const juce::Colour listBackground { 0xFF292F37 };
+    const juce::Colour rowText { 0xFF9F9F9F };
+    const juce::Colour highlightedRowFill { 0xFF313942 };
+} // namespace
+
+void CustomComboBoxUI::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
+{
+    g.fillAll (listBackground);
+
+    // LookAndFeel_V3 leaves the frame out on macOS; the list keeps it everywhere.
+    g.setColour (findColour (juce::PopupMenu::textColourId).withAlpha (0.6f));
+    g.drawRect (0, 0, width, height);
+}
+
+void CustomComboBoxUI::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                          bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                          const juce::String& text, const juce::String& shortcutKeyText,
+                                          const juce::Drawable* icon, const juce::Colour* textColour)
+{
+    // Only the highlight fill and the default text colour differ from LookAndFeel_V4's row: the
+    // fill is drawn here and the row's final colour is handed to the base as the item colour, so
+    // that the base's geometry, tick, arrow and text stay exactly its own.
+    const auto highlighted = ! isSeparator && isActive && isHighlighted;
+
+    if (highlighted)
+    {
+        g.setColour (highlightedRowFill);
+        g.fillRect (area.reduced (1));
+    }
+
+    const auto colour = highlighted ? findColour (juce::PopupMenu::highlightedTextColourId)
+                                    : (textColour != nullptr ? *textColour : rowText);
+
+    juce::LookAndFeel_V4::drawPopupMenuItem (g, area, isSeparator, isActive, false, isTicked, hasSubMenu, text,
+                                             shortcutKeyText, icon, &colour);
+}
+
+juce::Font CustomComboBoxUI::getComboBoxFont (juce::ComboBox& box)
+{
+    const auto height = juce::jmin (static_cast<float> (box.getHeight()) * 0.85f, 12.0f);
+
+    // JUCE 8: return withDefaultMetrics (juce::FontOptions { height });
+    return juce::Font (height);
+}
