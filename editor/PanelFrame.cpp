@@ -106,7 +106,7 @@ namespace PanelFrame
 
     void applyLookAndFeelDefaults (juce::Component& panel)
     {
-        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("Arial");
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName (editorTypefaceName());
 
         auto& lookAndFeel = panel.getLookAndFeel();
         lookAndFeel.setColour (juce::Label::textColourId, juce::Colour (0xFF9F9F9F));

@@ -164,7 +164,7 @@ namespace PanelFrame
     // The separator at the panel's right edge, then the look-and-feel defaults.
     void paintSection (juce::Graphics& g, juce::Component& panel);
 
-    // Arial as the default typeface, the label grey and the toggled-on image button fill. They go to
+    // Arial (see editorTypefaceName) as the default typeface, the label grey and the toggled-on image button fill. They go to
     // the default look-and-feel on every paint, so every child sees them when it first paints.
     void applyLookAndFeelDefaults (juce::Component& panel);
 } // namespace PanelFrame
