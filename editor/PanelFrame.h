@@ -9,8 +9,8 @@
 /*  The frame shared by the section panels (Detector, Noise Texture, Distortion, Bitcrusher, Mixer).
 
     A panel keeps the class shape of a section panel (bases juce::Component, juce::Slider::Listener,
-    juce::ComboBox::Listener, juce::Button::Listener, juce::Timer), owns its look-and-feel objects ahead of
-    its controls, and describes its labels and knobs in two tables returned by private functions:
+    juce::ComboBox::Listener (not the Mixer's), juce::Button::Listener, juce::Timer), owns its look-and-feel
+    objects ahead of its controls, and describes its labels and knobs in two tables returned by private functions:
 
         std::array<PanelFrame::LabelRow, N> labels();   label, text, font height, bounds
         std::array<PanelFrame::KnobRow, N> knobs();     slider, parameter, mid-point, double-click value,
