@@ -1,12 +1,38 @@
 #include "QuarnAudioProcessorEditor.h"
 
 QuarnAudioProcessorEditor::QuarnAudioProcessorEditor (QuarnAudioProcessor& p)
-    : AudioProcessorEditor (p), audioProcessor (p)
+    : AudioProcessorEditor (p),
+      audioProcessor (p),
+      detectorComponent (p.detectorParameters),
+      noiseTextureComponent (p.noiseTextureParameters),
+      distortionComponent (p.distortionParameters),
+      bitcrusherComponent (p.bitcrusherParameters),
+      mixerComponent (p.mixerParameters),
+      informationComponent (p, p.detectorParameters, p.noiseTextureParameters, p.distortionParameters,
+                            p.bitcrusherParameters, p.mixerParameters),
+      tooltipWindow (this, 700)
 {
+    // Fixed size and never resizable, so the host offers no resizing. setSize lays the panels out
+    // before they become visible.
     setSize (1048, 136);
+
+    for (const auto& place : panels())
+        addAndMakeVisible (place.panel);
 }
 
 QuarnAudioProcessorEditor::~QuarnAudioProcessorEditor() = default;
+
+std::array<QuarnAudioProcessorEditor::PanelPlace, 6> QuarnAudioProcessorEditor::panels()
+{
+    return { {
+        { detectorComponent, { 0, 0, 184, 136 } },
+        { noiseTextureComponent, { 184, 0, 184, 136 } },
+        { distortionComponent, { 368, 0, 184, 136 } },
+        { bitcrusherComponent, { 552, 0, 128, 136 } },
+        { mixerComponent, { 680, 0, 184, 136 } },
+        { informationComponent, { 864, 0, 184, 136 } },
+    } };
+}
 
 void QuarnAudioProcessorEditor::paint (juce::Graphics& g)
 {
@@ -15,4 +41,6 @@ void QuarnAudioProcessorEditor::paint (juce::Graphics& g)
 
 void QuarnAudioProcessorEditor::resized()
 {
+    for (const auto& place : panels())
+        place.panel.setBounds (place.bounds);
 }

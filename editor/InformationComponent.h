@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "Parameters.h"
+
+class QuarnAudioProcessor;
+
+// The panel at the right end: factory reset, the plugin's name and the about box. It holds every
+// group because the reset writes all sixteen parameters. Its controls are still to come.
+class InformationComponent : public juce::Component,
+                             public juce::Button::Listener
+{
+public:
+    InformationComponent (QuarnAudioProcessor&, DetectorParameters&, NoiseTextureParameters&,
+                          DistortionParameters&, BitcrusherParameters&, MixerParameters&);
+    ~InformationComponent() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    void buttonClicked (juce::Button*) override;
+
+private:
+    QuarnAudioProcessor& audioProcessor;
+    DetectorParameters& detectorParameters;
+    NoiseTextureParameters& noiseTextureParameters;
+    DistortionParameters& distortionParameters;
+    BitcrusherParameters& bitcrusherParameters;
+    MixerParameters& mixerParameters;
+
+    JUCE_DECLARE_NON_COPYABLE (InformationComponent)
+};

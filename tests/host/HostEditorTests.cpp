@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "BareXServer.h"
+#include "HostedQuarn.h"
+#include "MessageLoop.h"
+
+#include <juce_gui_extra/juce_gui_extra.h>
+
+namespace
+{
+    // The plug-in's view in a host window on the desktop, as a DAW opens it.
+    struct OpenView
+    {
+        explicit OpenView (juce::AudioPluginInstance& instance)
+            : window (instance.createEditorIfNeeded())
+        {
+            if (window == nullptr)
+                return;
+
+            window->setVisible (true);
+            window->addToDesktop (0);
+            MessageLoop::pump (50);
+        }
+
+        // Deleting the host window tells the plug-in's view that it goes (IPlugView::removed) while its
+        // native parent still exists, then takes the window off the desktop, as a DAW does.
+        ~OpenView() = default;
+
+        std::unique_ptr<juce::AudioProcessorEditor> window;
+    };
+}
+
+TEST (HostEditor, OpensAtItsFixedSizeAndCannotBeResized)
+{
+    auto instance = HostedQuarn::create();
+    ASSERT_NE (instance, nullptr);
+    ASSERT_TRUE (instance->hasEditor());
+
+    OpenView view (*instance);
+    ASSERT_NE (view.window, nullptr);
+    EXPECT_EQ (view.window->getWidth(), 1048);
+    EXPECT_EQ (view.window->getHeight(), 136);
+
+    // The host tries a larger window: the plug-in's view says it cannot resize, so the part of the
+    // window that holds the view keeps the view's size.
+    auto* embedded = [&]() -> juce::Component*
+    {
+        for (auto* child : view.window->getChildren())
+            if (dynamic_cast<juce::XEmbedComponent*> (child) != nullptr)
+                return child;
+
+        return nullptr;
+    }();
+
+    ASSERT_NE (embedded, nullptr);
+    view.window->setSize (1200, 300);
+    MessageLoop::pump (50);
+    EXPECT_EQ (embedded->getWidth(), 1048);
+    EXPECT_EQ (embedded->getHeight(), 136);
+}
+
+// Run alone, in a child process of this program, by the test below: the plug-in's leak detector
+// reports at the module's unload, when the process ends.
+TEST (HostEditorChild, DISABLED_OpenAndCloseTwentyTimes)
+{
+    auto instance = HostedQuarn::create();
+    ASSERT_NE (instance, nullptr);
+
+    for (int i = 0; i < 20; ++i)
+    {
+        OpenView view (*instance);
+        ASSERT_NE (view.window, nullptr);
+    }
+}
+
+TEST (HostEditor, OpeningAndClosingTwentyTimesLeavesNoLeakAtUnload)
+{
+    juce::ChildProcess child;
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    ASSERT_TRUE (child.start (juce::StringArray { self, "--gtest_also_run_disabled_tests",
+                                                  "--gtest_filter=HostEditorChild.DISABLED_OpenAndCloseTwentyTimes" },
+                              juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
+
+    const auto output = child.readAllProcessOutput();
+    ASSERT_TRUE (child.waitForProcessToFinish (60000));
+    SCOPED_TRACE (output);
+
+    EXPECT_EQ (child.getExitCode(), 0u);
+    EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test."));
+    EXPECT_FALSE (output.contains ("Leaked objects detected"));
+    EXPECT_FALSE (output.contains ("JUCE Assertion failure in juce_LeakedObjectDetector.h"));
+}
