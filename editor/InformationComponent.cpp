@@ -1,6 +1,8 @@
 #include "InformationComponent.h"
 
+#include "BinaryData.h"
 #include "PanelFrame.h"
+#include "QuarnAudioProcessor.h"
 
 InformationComponent::InformationComponent (QuarnAudioProcessor& processor,
                                             DetectorParameters& detector,
@@ -15,6 +17,36 @@ InformationComponent::InformationComponent (QuarnAudioProcessor& processor,
       bitcrusherParameters (bitcrusher),
       mixerParameters (mixer)
 {
+    // A face of alpha 1/255: practically invisible, yet not transparent, so the button still draws as one.
+    initButton.setButtonText (">> Init");
+    initButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0x01000100));
+    initButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xFF9F9F9F));
+    initButton.setClickingTogglesState (false);
+    initButton.setTooltip ("Restore state to factory default.");
+    initButton.addListener (this);
+    addAndMakeVisible (initButton);
+
+    sectionsLabel.setText ("Noise Texture | Distortion | Bitcusher", juce::dontSendNotification);
+    sectionsLabel.setFont (editorFont (11.0f));
+    titleLabel.setText (QuarnAudioProcessor::pluginName, juce::dontSendNotification);
+    titleLabel.setFont (editorFont (PanelFrame::titleFontHeight));
+
+    for (auto* label : { &sectionsLabel, &titleLabel })
+    {
+        label->setJustificationType (juce::Justification::centredRight);
+        addAndMakeVisible (label);
+    }
+
+    // Grey while the mouse is away, white under it and while pressed; the toggled state looks the same.
+    const auto over = PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize,
+                                               juce::Colours::white);
+    const auto normal = PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize,
+                                                 juce::Colours::white.withAlpha (0.4f));
+    aboutButton.setImages (&normal, &over);
+    aboutButton.setClickingTogglesState (true);
+    aboutButton.setTooltip ("About Quarn ...");
+    aboutButton.addListener (this);
+    addAndMakeVisible (aboutButton);
 }
 
 InformationComponent::~InformationComponent() = default;
@@ -25,5 +57,59 @@ void InformationComponent::paint (juce::Graphics&)
     PanelFrame::applyLookAndFeelDefaults (*this);
 }
 
-void InformationComponent::resized() {}
-void InformationComponent::buttonClicked (juce::Button*) {}
+// Everything ends 8 pixels inside the right edge, the labels right-justified against that line.
+void InformationComponent::resized()
+{
+    initButton.setBounds (120, 44, 56, 18);
+    sectionsLabel.setBounds (8, 70, 168, 16);
+    titleLabel.setBounds (64, 86, 112, 24);
+    aboutButton.setBounds (158, 110, 18, 18);
+}
+
+void InformationComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &aboutButton)
+        showAboutBox();
+
+    if (button == &initButton)
+        restoreFactoryDefaults();
+}
+
+// Each parameter's default, in identifier order. The assignment operators tell the host of the values that
+// change and of no other, without gestures; the program-name call then asks the host to refresh its display.
+void InformationComponent::restoreFactoryDefaults()
+{
+    *detectorParameters.threshold = -20.0f;
+    *detectorParameters.sensitivity = 0.5f;
+    *detectorParameters.movingAverage = 1024;
+
+    *noiseTextureParameters.power = false;
+    *noiseTextureParameters.filterType = 0;
+    *noiseTextureParameters.cutoff = 20000.0f;
+    *noiseTextureParameters.level = 0.5f;
+
+    *distortionParameters.power = false;
+    *distortionParameters.type = 0;
+    *distortionParameters.gain = 0.0f;
+
+    *bitcrusherParameters.power = true;
+    *bitcrusherParameters.resolution = 24;
+    *bitcrusherParameters.downsampling = 1;
+
+    *mixerParameters.pan = 0.0f;
+    *mixerParameters.mix = 1.0f;
+    *mixerParameters.level = 0.0f;
+
+    audioProcessor.changeProgramName (0, {});
+}
+
+// Product, version, maker and address as the plugin's build declares them. The framework owns the box
+// until the user closes it; nothing waits for that.
+void InformationComponent::showAboutBox()
+{
+    const auto title = juce::String (QuarnAudioProcessor::pluginName) + " " + JucePlugin_VersionString;
+    const auto message = juce::String ("Designed and developed by ") + JucePlugin_Manufacturer
+                         + " - the Quarn team. " + JucePlugin_ManufacturerWebsite;
+
+    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, title, message, "Close");
+}

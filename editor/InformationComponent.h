@@ -6,8 +6,8 @@
 
 class QuarnAudioProcessor;
 
-// The panel at the right end: factory reset, the plugin's name and the about box. It holds every
-// group because the reset writes all sixteen parameters. Its controls are still to come.
+// The panel at the right end: the factory reset, the sections' line, the plugin's name and the about box.
+// It holds every group because the reset writes all sixteen parameters.
 class InformationComponent : public juce::Component,
                              public juce::Button::Listener
 {
@@ -22,12 +22,19 @@ public:
     void buttonClicked (juce::Button*) override;
 
 private:
+    void restoreFactoryDefaults();
+    static void showAboutBox();
+
     QuarnAudioProcessor& audioProcessor;
     DetectorParameters& detectorParameters;
     NoiseTextureParameters& noiseTextureParameters;
     DistortionParameters& distortionParameters;
     BitcrusherParameters& bitcrusherParameters;
     MixerParameters& mixerParameters;
+    juce::TextButton initButton;
+    juce::Label sectionsLabel;
+    juce::Label titleLabel;
+    juce::DrawableButton aboutButton { {}, juce::DrawableButton::ImageFitted };
 
     JUCE_DECLARE_NON_COPYABLE (InformationComponent)
 };
