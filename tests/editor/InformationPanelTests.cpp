@@ -252,57 +252,70 @@ TEST_F (InformationPanel, RestingTheMouseOnAButtonShowsItsTooltip)
 
 TEST_F (InformationPanel, InitRestoresTheChangedParametersInOrderThenUpdatesTheDisplay)
 {
-    struct Change
+    // A value away from its default for every parameter, by identifier.
+    const float changedValues[] = { -61.5f, 0.3f, 16.0f, 1.0f, 1.0f, 500.0f, 0.8f, 1.0f,
+                                    2.0f, 12.5f, 0.0f, 8.0f, 4.0f, -0.4f, 0.3f, -30.0f };
+
+    struct Case
     {
-        juce::RangedAudioParameter* parameter;
-        float value;
+        const char* name;
+        std::vector<int> changed; // in the order the host changes them
     };
 
-    // Set out of order, from the Mixer back to the Detector: the reset still writes in identifier order.
-    const Change changes[] = {
-        { processor.mixerParameters.level, -30.0f },
-        { processor.bitcrusherParameters.power, 0.0f },
-        { processor.distortionParameters.type, 2.0f },
-        { processor.noiseTextureParameters.power, 1.0f },
-        { processor.noiseTextureParameters.cutoff, 500.0f },
-        { processor.detectorParameters.movingAverage, 16.0f },
-        { processor.detectorParameters.threshold, -61.5f },
+    // The host changes them out of order; the reset still writes in identifier order. Each case starts
+    // from the defaults that the one before restored.
+    const Case cases[] = {
+        { "some", { 15, 10, 8, 3, 5, 2, 0 } },
+        { "all sixteen", { 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 } },
     };
-
-    for (const auto& change : changes)
-        hostSets (*change.parameter, change.value);
 
     open();
-    pump (150);
-    ASSERT_DOUBLE_EQ (detectorKnobs()[0]->getValue(), -61.5);
-    log.events.clear();
 
-    User (*editor).click (initButton());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
 
-    const std::vector<juce::String> expected { "0", "2", "3", "5", "8", "10", "15", "display" };
-    EXPECT_EQ (log.events, expected);
-    expectEveryParameterAtItsDefault();
-    EXPECT_TRUE (processor.bitcrusherParameters.power->get());
-    EXPECT_FALSE (processor.noiseTextureParameters.power->get());
-    EXPECT_EQ (processor.detectorParameters.movingAverage->get(), 1024);
-    EXPECT_FALSE (initButton().getToggleState());
+        for (auto index : c.changed)
+            hostSets (*allParameters()[static_cast<size_t> (index)], changedValues[index]);
 
-    // The Detector's knobs follow at their panel's next tick.
-    const auto elapsed = pumpUntil (
-        [&]
-        {
-            const auto knobs = detectorKnobs();
-            return knobs[0]->getValue() == -20.0 && knobs[1]->getValue() == 0.5 && knobs[2]->getValue() == 1024.0;
-        },
-        1000);
-    EXPECT_GE (elapsed, 0.0);
-    EXPECT_LE (elapsed, 100.0 + 50.0); // the next tick, with slack for a loaded machine
+        pumpUntil ([&] { return detectorKnobs()[0]->getValue() == -61.5; }, 1000);
+        log.events.clear();
 
-    // A second reset finds nothing to change.
-    log.events.clear();
-    User (*editor).click (initButton());
-    EXPECT_EQ (log.events, displayUpdateOnly);
-    EXPECT_TRUE (alertWindowsOnDesktop().empty());
+        User (*editor).click (initButton());
+
+        auto inOrder = c.changed;
+        std::sort (inOrder.begin(), inOrder.end());
+        std::vector<juce::String> expected;
+
+        for (auto index : inOrder)
+            expected.push_back (juce::String (index));
+
+        expected.push_back ("display");
+        EXPECT_EQ (log.events, expected);
+        expectEveryParameterAtItsDefault();
+        EXPECT_TRUE (processor.bitcrusherParameters.power->get());
+        EXPECT_FALSE (processor.noiseTextureParameters.power->get());
+        EXPECT_FALSE (processor.distortionParameters.power->get());
+        EXPECT_EQ (processor.detectorParameters.movingAverage->get(), 1024);
+        EXPECT_FALSE (initButton().getToggleState());
+
+        // The Detector's knobs follow at their panel's next tick.
+        const auto elapsed = pumpUntil (
+            [&]
+            {
+                const auto knobs = detectorKnobs();
+                return knobs[0]->getValue() == -20.0 && knobs[1]->getValue() == 0.5 && knobs[2]->getValue() == 1024.0;
+            },
+            1000);
+        EXPECT_GE (elapsed, 0.0);
+        EXPECT_LE (elapsed, 100.0 + 50.0); // the next tick, with slack for a loaded machine
+
+        // A second reset finds nothing to change: every value came back exactly.
+        log.events.clear();
+        User (*editor).click (initButton());
+        EXPECT_EQ (log.events, displayUpdateOnly);
+        EXPECT_TRUE (alertWindowsOnDesktop().empty());
+    }
 }
 
 TEST_F (InformationPanel, InitWithEverythingAtItsDefaultOnlyUpdatesTheDisplay)
