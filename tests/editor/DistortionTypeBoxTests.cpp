@@ -48,7 +48,8 @@ namespace
             std::vector<juce::Component*> rows;
 
             for (auto* child : listWindow.getChildren())
-                if (auto* handler = child->getAccessibilityHandler(); handler != nullptr && curves.contains (handler->getTitle()))
+                if (auto* handler = child->getAccessibilityHandler();
+                    handler != nullptr && curves.contains (handler->getTitle()))
                     rows.push_back (child);
 
             return rows;
