@@ -2,9 +2,11 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "CustomSliderUI.h"
+#include "PanelFrame.h"
 #include "Parameters.h"
 
-// The Bitcrusher's panel: power, Resolution and Downsampling. Its controls are still to come.
+// The Bitcrusher's panel, narrower than the others: power, Resolution and Downsampling.
 class BitcrusherComponent : public juce::Component,
                             public juce::Slider::Listener,
                             public juce::ComboBox::Listener,
@@ -24,7 +26,17 @@ public:
     void timerCallback() override;
 
 private:
+    std::array<PanelFrame::LabelRow, 3> labels();
+    std::array<PanelFrame::KnobRow, 2> knobs();
+
     BitcrusherParameters& parameters;
+    CustomSliderUI sliderLookAndFeel;
+    juce::Label titleLabel;
+    juce::Label resolutionLabel;
+    juce::Label downsamplingLabel;
+    juce::DrawableButton powerButton { {}, juce::DrawableButton::ImageFitted };
+    juce::Slider resolutionSlider;
+    juce::Slider downsamplingSlider;
 
     JUCE_DECLARE_NON_COPYABLE (BitcrusherComponent)
 };

@@ -2,9 +2,11 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "CustomSliderUI.h"
+#include "PanelFrame.h"
 #include "Parameters.h"
 
-// The Mixer's panel: Pan, Mix and Level. Its controls are still to come.
+// The Mixer's panel: Pan, Mix and Level. No switch and no choice box, so no choice-box listener either.
 class MixerComponent : public juce::Component,
                        public juce::Slider::Listener,
                        public juce::Button::Listener,
@@ -22,7 +24,18 @@ public:
     void timerCallback() override;
 
 private:
+    std::array<PanelFrame::LabelRow, 4> labels();
+    std::array<PanelFrame::KnobRow, 3> knobs();
+
     MixerParameters& parameters;
+    CustomSliderUI sliderLookAndFeel;
+    juce::Label titleLabel;
+    juce::Label panLabel;
+    juce::Label mixLabel;
+    juce::Label levelLabel;
+    juce::Slider panSlider;
+    juce::Slider mixSlider;
+    juce::Slider levelSlider;
 
     JUCE_DECLARE_NON_COPYABLE (MixerComponent)
 };

@@ -1,15 +1,89 @@
 #include "NoiseTextureComponent.h"
 
+#include "BinaryData.h"
+
+namespace
+{
+    const juce::Rectangle<int> filterTypeButtonBounds { 46, 110, 18, 18 };
+}
+
 NoiseTextureComponent::NoiseTextureComponent (NoiseTextureParameters& sectionParameters)
     : parameters (sectionParameters)
 {
+    PanelFrame::setUpLabels (*this, labels());
+    PanelFrame::setUpPowerButton (powerButton, *this, *this);
+
+    // Off is the low-pass slope, on the high-pass one: the curve tells the state, so both are equally bright.
+    const auto brightWhite = juce::Colours::white.withAlpha (0.8f);
+    const auto lowPass = PanelFrame::tintedImage (BinaryData::decreasingConcaveDown_png,
+                                                  BinaryData::decreasingConcaveDown_pngSize, brightWhite);
+    const auto highPass = PanelFrame::tintedImage (BinaryData::increasingConcaveDown_png,
+                                                   BinaryData::increasingConcaveDown_pngSize, brightWhite);
+    PanelFrame::setUpImageButton (filterTypeButton, *this, *this, lowPass, highPass,
+                                  "Applies a low-pass or high-pass filter with a slope of 6 dB per octave.");
+
+    PanelFrame::setUpKnobs (*this, *this, sliderLookAndFeel, knobs());
+    startTimer (PanelFrame::timerInterval);
 }
 
-NoiseTextureComponent::~NoiseTextureComponent() = default;
+NoiseTextureComponent::~NoiseTextureComponent()
+{
+    stopTimer();
+    PanelFrame::releaseLookAndFeel (knobs());
+}
 
-void NoiseTextureComponent::paint (juce::Graphics&) {}
-void NoiseTextureComponent::resized() {}
-void NoiseTextureComponent::sliderValueChanged (juce::Slider*) {}
+std::array<PanelFrame::LabelRow, 3> NoiseTextureComponent::labels()
+{
+    using PanelFrame::captionFontHeight;
+
+    return { {
+        { titleLabel, "Noise Texture", PanelFrame::titleFontHeight, { 0, 7, 184, 24 } },
+        { cutoffLabel, "Cutoff", captionFontHeight, { 64, 48, 56, 16 } },
+        { levelLabel, "Level", captionFontHeight, { 120, 48, 56, 16 } },
+    } };
+}
+
+std::array<PanelFrame::KnobRow, 2> NoiseTextureComponent::knobs()
+{
+    // slider, parameter, mid-point, double-click value, suffix, bounds. The Cutoff knob is wider than the
+    // others and centred under its caption.
+    return { {
+        { cutoffSlider, { *parameters.cutoff }, 632.455, 20000.0, " Hz", { 60, 64, 64, 64 } },
+        { levelSlider, { *parameters.level }, std::nullopt, 0.5, nullptr, { 120, 64, 56, 64 } },
+    } };
+}
+
+void NoiseTextureComponent::paint (juce::Graphics& g)
+{
+    PanelFrame::paintSection (g, *this);
+}
+
+void NoiseTextureComponent::resized()
+{
+    PanelFrame::place (labels());
+    powerButton.setBounds (PanelFrame::powerButtonBounds);
+    filterTypeButton.setBounds (filterTypeButtonBounds);
+    PanelFrame::place (knobs());
+}
+
+void NoiseTextureComponent::sliderValueChanged (juce::Slider* slider)
+{
+    PanelFrame::writeBack (knobs(), slider);
+}
+
 void NoiseTextureComponent::comboBoxChanged (juce::ComboBox*) {}
-void NoiseTextureComponent::buttonClicked (juce::Button*) {}
-void NoiseTextureComponent::timerCallback() {}
+
+void NoiseTextureComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &powerButton)
+        *parameters.power = powerButton.getToggleState();
+    else if (button == &filterTypeButton)
+        *parameters.filterType = filterTypeButton.getToggleState() ? 1 : 0;
+}
+
+void NoiseTextureComponent::timerCallback()
+{
+    powerButton.setToggleState (parameters.power->get(), juce::dontSendNotification);
+    filterTypeButton.setToggleState (parameters.filterType->getIndex() != 0, juce::dontSendNotification);
+    PanelFrame::copyToKnobs (knobs());
+}

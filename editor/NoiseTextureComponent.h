@@ -2,9 +2,11 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "CustomSliderUI.h"
+#include "PanelFrame.h"
 #include "Parameters.h"
 
-// The Noise Texture's panel: power, filter type, Cutoff and Level. Its controls are still to come.
+// The Noise Texture's panel: power, filter type (low- or high-pass), Cutoff and Level.
 class NoiseTextureComponent : public juce::Component,
                               public juce::Slider::Listener,
                               public juce::ComboBox::Listener,
@@ -24,7 +26,18 @@ public:
     void timerCallback() override;
 
 private:
+    std::array<PanelFrame::LabelRow, 3> labels();
+    std::array<PanelFrame::KnobRow, 2> knobs();
+
     NoiseTextureParameters& parameters;
+    CustomSliderUI sliderLookAndFeel;
+    juce::Label titleLabel;
+    juce::Label cutoffLabel;
+    juce::Label levelLabel;
+    juce::DrawableButton powerButton { {}, juce::DrawableButton::ImageFitted };
+    juce::DrawableButton filterTypeButton { {}, juce::DrawableButton::ImageFitted };
+    juce::Slider cutoffSlider;
+    juce::Slider levelSlider;
 
     JUCE_DECLARE_NON_COPYABLE (NoiseTextureComponent)
 };

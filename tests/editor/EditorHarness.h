@@ -202,10 +202,6 @@ namespace EditorHarness
             editor.reset();
         }
 
-        DetectorComponent& detector() { return onlyChildOf<DetectorComponent> (*editor); }
-        std::vector<juce::Slider*> detectorKnobs() { return childrenOf<juce::Slider> (detector()); }
-        std::vector<juce::Label*> detectorLabels() { return childrenOf<juce::Label> (detector()); }
-
         QuarnAudioProcessor processor;
         HostEar host { processor };
         std::unique_ptr<QuarnAudioProcessorEditor> editor;
