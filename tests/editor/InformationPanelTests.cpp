@@ -67,6 +67,45 @@ namespace
         }
 
         InformationComponent& panel() { return onlyChildOf<InformationComponent> (*editor); }
+
+        template <typename Panel>
+        std::vector<double> knobValuesOf()
+        {
+            std::vector<double> values;
+
+            for (auto* knob : childrenOf<juce::Slider> (onlyChildOf<Panel> (*editor)))
+                values.push_back (knob->getValue());
+
+            return values;
+        }
+
+        template <typename Panel>
+        std::vector<bool> switchStatesOf()
+        {
+            std::vector<bool> states;
+
+            for (auto* button : childrenOf<juce::DrawableButton> (onlyChildOf<Panel> (*editor)))
+                states.push_back (button->getToggleState());
+
+            return states;
+        }
+
+        // Every control of the five section panels at its parameter's factory value.
+        bool panelsShowTheFactoryValues()
+        {
+            using Knobs = std::vector<double>;
+            using Switches = std::vector<bool>;
+
+            return knobValuesOf<DetectorComponent>() == Knobs { -20.0, 0.5, 1024.0 }
+                   && knobValuesOf<NoiseTextureComponent>() == Knobs { 20000.0, 0.5 }
+                   && switchStatesOf<NoiseTextureComponent>() == Switches { false, false }
+                   && knobValuesOf<DistortionComponent>() == Knobs { 0.0 }
+                   && switchStatesOf<DistortionComponent>() == Switches { false }
+                   && onlyChildOf<juce::ComboBox> (onlyChildOf<DistortionComponent> (*editor)).getSelectedItemIndex() == 0
+                   && knobValuesOf<BitcrusherComponent>() == Knobs { 24.0, 1.0 }
+                   && switchStatesOf<BitcrusherComponent>() == Switches { true }
+                   && knobValuesOf<MixerComponent>() == Knobs { 0.0, 1.0, 0.0 };
+        }
         juce::TextButton& initButton() { return onlyChildOf<juce::TextButton> (panel()); }
         juce::DrawableButton& aboutButton() { return onlyChildOf<juce::DrawableButton> (panel()); }
 
@@ -278,7 +317,7 @@ TEST_F (InformationPanel, InitRestoresTheChangedParametersInOrderThenUpdatesTheD
         for (auto index : c.changed)
             hostSets (*allParameters()[static_cast<size_t> (index)], changedValues[index]);
 
-        pumpUntil ([&] { return detectorKnobs()[0]->getValue() == -61.5; }, 1000);
+        pumpUntil ([&] { return knobValuesOf<DetectorComponent>()[0] == -61.5; }, 1000);
         log.events.clear();
 
         User (*editor).click (initButton());
@@ -299,14 +338,8 @@ TEST_F (InformationPanel, InitRestoresTheChangedParametersInOrderThenUpdatesTheD
         EXPECT_EQ (processor.detectorParameters.movingAverage->get(), 1024);
         EXPECT_FALSE (initButton().getToggleState());
 
-        // The Detector's knobs follow at their panel's next tick.
-        const auto elapsed = pumpUntil (
-            [&]
-            {
-                const auto knobs = detectorKnobs();
-                return knobs[0]->getValue() == -20.0 && knobs[1]->getValue() == 0.5 && knobs[2]->getValue() == 1024.0;
-            },
-            1000);
+        // Every panel follows at its next tick.
+        const auto elapsed = pumpUntil ([&] { return panelsShowTheFactoryValues(); }, 1000);
         EXPECT_GE (elapsed, 0.0);
         EXPECT_LE (elapsed, 100.0 + 50.0); // the next tick, with slack for a loaded machine
 
