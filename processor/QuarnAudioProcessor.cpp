@@ -178,7 +178,7 @@ void QuarnAudioProcessor::processPiece (juce::AudioBuffer<float>& buffer) noexce
         detectorStep (sidechain, work, i, noise, numMainChannels);
 
         for (int channel = 0; channel < numMainChannels; ++channel)
-            distortionStep (work, channel, i, gain);
+            distortionStep (work.getWritePointer (channel)[i], gain);
     }
 
     bitcrusherPass (work, numMainChannels);
@@ -207,24 +207,143 @@ float QuarnAudioProcessor::distortionGain() const noexcept
 
 float QuarnAudioProcessor::noiseStep() noexcept
 {
-    return 0.0f;
+    if (! noiseTextureParameters.power->get())
+        return 0.0f;
+
+    updateNoiseCoefficients();
+
+    const auto input = static_cast<float> (2.0 * static_cast<double> (random.nextFloat()) - 1.0);
+    return noiseFilter.processSample (input) * noiseTextureParameters.level->get();
 }
 
-void QuarnAudioProcessor::detectorStep (const juce::AudioBuffer<float>&, juce::AudioBuffer<float>&,
-                                        int, float, int) noexcept
+void QuarnAudioProcessor::updateNoiseCoefficients() noexcept
 {
+    const auto type = noiseTextureParameters.filterType->getIndex();
+    const auto cutoff = noiseTextureParameters.cutoff->get();
+    const auto sampleRate = getSampleRate();
+
+    if (type == noiseFilterType && cutoff == noiseFilterCutoff && sampleRate == noiseFilterSampleRate)
+        return;
+
+    noiseFilterType = type;
+    noiseFilterCutoff = cutoff;
+    noiseFilterSampleRate = sampleRate;
+
+    // The first-order design is finite and stable only below half the sample rate, which the
+    // 20 kHz end of the cutoff's range passes at host rates of 40 kHz and below.
+    constexpr auto highestCutoffRatio = 0.499;
+    const auto frequency = juce::jmin (cutoff, static_cast<float> (sampleRate * highestCutoffRatio));
+
+    // The framework's own design, assigned into the filter's existing coefficient object: its
+    // storage is reused, so nothing is allocated, and the filter state carries on.
+    using Design = juce::dsp::IIR::ArrayCoefficients<float>;
+    *noiseFilter.coefficients = type == 0 ? Design::makeFirstOrderLowPass (sampleRate, frequency)
+                                          : Design::makeFirstOrderHighPass (sampleRate, frequency);
 }
 
-void QuarnAudioProcessor::distortionStep (juce::AudioBuffer<float>&, int, int, float) noexcept
+void QuarnAudioProcessor::detectorStep (const juce::AudioBuffer<float>& sidechain, juce::AudioBuffer<float>& work,
+                                        int sampleIndex, float noise, int numMainChannels) noexcept
 {
+    if (detectorWriteIndex >= detectorWindowLength)
+        detectorWriteIndex = 0;
+
+    auto& frame = detectorHistory[detectorWriteIndex];
+    const auto warmingUp = detectorWindowLength == 1 || detectorSampleCount < detectorWindowLength;
+
+    // Channels beyond the Detector's two are not followed.
+    for (int channel = 0; channel < juce::jmin (sidechain.getNumChannels(), detectorChannels); ++channel)
+    {
+        // A non-finite sample counts as silence, so that it can never stay in the running sum.
+        const auto rawMagnitude = std::abs (sidechain.getSample (channel, sampleIndex));
+        const auto magnitude = std::isfinite (rawMagnitude) ? rawMagnitude : 0.0f;
+
+        detectorSum[channel] = (detectorSum[channel] - frame[channel]) + magnitude;
+        frame[channel] = magnitude;
+
+        const auto source = warmingUp ? magnitude : detectorAverage[channel];
+        const auto sensitivity = detectorParameters.sensitivity->get();
+        const auto envelope = static_cast<float> (static_cast<double> (source * sensitivity) + 1.0
+                                                  - static_cast<double> (sensitivity));
+
+        if (static_cast<double> (magnitude) > thresholdGain())
+            work.getWritePointer (channel)[sampleIndex] += envelope * noise;
+    }
+
+    ++detectorWriteIndex;
+
+    // The count only has to tell whether a whole window has passed, so it stops there.
+    if (detectorSampleCount < detectorWindowLength)
+        ++detectorSampleCount;
+
+    for (int channel = 0; channel < numMainChannels; ++channel)
+        detectorAverage[channel] = detectorSum[channel] * (1.0f / static_cast<float> (detectorWindowLength));
 }
 
-void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>&, int) noexcept
+double QuarnAudioProcessor::thresholdGain() noexcept
 {
+    const auto decibels = detectorParameters.threshold->get();
+
+    if (decibels != thresholdDecibels)
+    {
+        thresholdDecibels = decibels;
+        thresholdLinear = std::pow (10.0, static_cast<double> (decibels * 0.05f));
+    }
+
+    return thresholdLinear;
+}
+
+void QuarnAudioProcessor::distortionStep (float& sample, float gain) const noexcept
+{
+    if (! distortionParameters.power->get())
+        return;
+
+    sample *= gain;
+
+    // By index, in the order of distortionTypeChoices.
+    switch (distortionParameters.type->getIndex())
+    {
+        case 0: sample = softClip (sample); break;
+        case 1: sample = hardClip (sample); break;
+        case 2: sample = fold (sample); break;
+        case 3: sample = wrap (sample); break;
+        default: break;
+    }
+}
+
+void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels) const noexcept
+{
+    if (! bitcrusherParameters.power->get() || numMainChannels == 0)
+        return;
+
+    const auto bits = bitcrusherParameters.resolution->get();
+    const auto steps = static_cast<int> (static_cast<float> (std::ldexp (1.0, bits - 1)));
+
+    for (int channel = 0; channel < numMainChannels; ++channel)
+    {
+        auto* samples = work.getWritePointer (channel);
+
+        for (int j = 0; j < work.getNumSamples(); ++j)
+            samples[j] = quantise (samples[j], steps);
+
+        // The hold restarts with every block and channel; index 0 is always a multiple of the factor.
+        auto held = 0.0f;
+
+        for (int j = 0; j < work.getNumSamples(); ++j)
+        {
+            if (j % bitcrusherParameters.downsampling->get() == 0)
+                held = samples[j];
+
+            samples[j] = held;
+        }
+    }
 }
 
 void QuarnAudioProcessor::windowCheck() noexcept
 {
+    const auto windowLength = detectorParameters.movingAverage->get();
+
+    if (windowLength != detectorWindowLength)
+        resetDetector (windowLength);
 }
 
 //==============================================================================
