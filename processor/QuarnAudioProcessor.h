@@ -78,12 +78,12 @@ private:
 
     float distortionGain() const noexcept;
     float noiseStep() noexcept;
-    void updateNoiseCoefficients() noexcept;
-    void detectorStep (const juce::AudioBuffer<float>& sidechain, juce::AudioBuffer<float>& work,
-                       int sampleIndex, float noise, int numMainChannels) noexcept;
-    double thresholdGain() noexcept;
+    void designNoiseFilter (int type, float cutoff, double sampleRate) noexcept;
+    void noiseAndDetectorPass (const float* const* sidechain, float* const* work,
+                               int numSamples, int numMainChannels) noexcept;
+    float gateThreshold() noexcept;
     void distortionStep (float& sample, float gain) const noexcept;
-    void bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels) const noexcept;
+    void bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept;
     void windowCheck() noexcept;
 
     //==============================================================================
@@ -107,7 +107,7 @@ private:
     float noiseFilterCutoff = 0.0f;
     double noiseFilterSampleRate = 0.0;
     float thresholdDecibels = std::numeric_limits<float>::quiet_NaN();
-    double thresholdLinear = 0.0;
+    float thresholdBelow = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuarnAudioProcessor)
 };

@@ -110,6 +110,40 @@ TEST (Detector, GateOpensOnlyAboveTheThreshold)
     }
 }
 
+// The gate compares each magnitude, widened to double, with the threshold's power in double: the
+// float just below the power stays closed, the float just above opens, at every threshold.
+TEST (Detector, GateDecidesExactlyAtAnyThreshold)
+{
+    for (auto decibels : { -96.0f, -72.3f, -40.0f, -20.0f, -6.0206f, -0.5f, 0.0f })
+    {
+        ProcessorRig rig;
+        rig.isolateNoise (decibels, 0.0f, 1);
+        const auto stored = rig.processor.detectorParameters.threshold->get();
+        const auto threshold = std::pow (10.0, static_cast<double> (stored * 0.05f));
+        SCOPED_TRACE (juce::String (stored, 6) + " dB");
+
+        const auto nearest = static_cast<float> (threshold);
+        const float magnitudes[] = { std::nextafter (std::nextafter (nearest, 0.0f), 0.0f), std::nextafter (nearest, 0.0f), nearest,
+                                     std::nextafter (nearest, 2.0f), std::nextafter (std::nextafter (nearest, 2.0f), 2.0f) };
+        const auto numFrames = static_cast<int> (std::size (magnitudes));
+
+        for (int i = 0; i < numFrames; ++i)
+        {
+            rig.main (0)[i] = rig.main (1)[i] = 0.0f;
+            rig.sidechain (0)[i] = magnitudes[i];
+            rig.sidechain (1)[i] = 2.0f; // sensitivity 0: output 1 is the noise at envelope 1
+        }
+
+        rig.process (numFrames);
+
+        for (int i = 0; i < numFrames; ++i)
+        {
+            const auto open = static_cast<double> (magnitudes[i]) > threshold;
+            EXPECT_EQ (rig.main (0)[i], open ? rig.main (1)[i] : 0.0f) << "magnitude " << magnitudes[i];
+        }
+    }
+}
+
 TEST (Detector, SidechainChannelFeedsOnlyItsOwnChannel)
 {
     struct Case { const char* name; juce::AudioChannelSet sidechain; float levels[2]; bool noisy[2]; };

@@ -49,8 +49,8 @@ public:
         processor.processBlock (block, midi);
     }
 
-    // Processes like process, and also runs the reference on a copy of the same input into expected.
-    void processWithReference (int numSamples)
+    // Runs the reference on a copy of the buffer's first numSamples, into expected.
+    void processReference (int numSamples)
     {
         for (int channel = 0; channel < numMainChannels(); ++channel)
             expected.copyFrom (channel, 0, buffer, channel, 0, numSamples);
@@ -58,6 +58,12 @@ public:
         juce::AudioBuffer<float> mainView (expected.getArrayOfWritePointers(), numMainChannels(), numSamples);
         juce::AudioBuffer<float> sidechainView (buffer.getArrayOfWritePointers() + numMainChannels(), numSidechainChannels(), numSamples);
         reference.process (mainView, sidechainView);
+    }
+
+    // The same input through the reference into expected and through the processor in place.
+    void processWithReference (int numSamples)
+    {
+        processReference (numSamples);
         process (numSamples);
     }
 
