@@ -2,6 +2,9 @@
 
 #include "ProcessorRig.h"
 
+#include <functional>
+#include <numeric>
+
 namespace
 {
     // Small multiples of 1/8: every sum and every mean over a power-of-two window is exact.

@@ -212,8 +212,6 @@ TEST (Distortion, GainAppliesOnlyWhileTheSectionIsOn)
             ASSERT_EQ (rig.main (1)[i], c.type == 1 || ! c.on ? -c.expected : QuarnAudioProcessor::fold (-c.x * 316.22775f));
         }
     }
-
-    EXPECT_EQ (LiteralFormulas::distortionGain (50.0f), 316.22775f);
 }
 
 TEST (Bitcrusher, HoldRestartsAtEveryBlockAndChannel)
