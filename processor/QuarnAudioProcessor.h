@@ -44,6 +44,17 @@ public:
         from reaching the output until a whole new window has passed. */
     void resetDetector (int newWindowLength);
 
+    /** The distortion curves, applied to the gained sample. Their order is that of
+        distortionTypeChoices, which selects them by index. */
+    static float softClip (float x) noexcept;
+    static float hardClip (float x) noexcept;
+    static float fold (float x) noexcept;
+    static float wrap (float x) noexcept;
+
+    /** The bitcrusher's quantiser: the sample on a grid of `steps` steps per unit (a power of two),
+        rounded halfway away from zero and never clipped. */
+    float quantise (float sample, int steps) const noexcept;
+
     /** The name the host and the editor's title show. */
     static constexpr const char* pluginName = "Quarn";
 
@@ -67,10 +78,12 @@ private:
 
     float distortionGain() const noexcept;
     float noiseStep() noexcept;
-    void detectorStep (const juce::AudioBuffer<float>& sidechain, juce::AudioBuffer<float>& work,
-                       int sampleIndex, float noise, int numMainChannels) noexcept;
-    void distortionStep (juce::AudioBuffer<float>& work, int channel, int sampleIndex, float gain) noexcept;
-    void bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels) noexcept;
+    void designNoiseFilter (int type, float cutoff, double sampleRate) noexcept;
+    void noiseAndDetectorPass (const float* const* sidechain, float* const* work,
+                               int numSamples, int numMainChannels) noexcept;
+    float gateThreshold() noexcept;
+    void distortionStep (float& sample, float gain) const noexcept;
+    void bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept;
     void windowCheck() noexcept;
 
     //==============================================================================
@@ -88,6 +101,13 @@ private:
     float detectorAverage[detectorChannels] {};
     float detectorSum[detectorChannels] {};
     int detectorWindowLength = 1;
+
+    // Derived from parameter values and the sample rate, and redone only when those change.
+    int noiseFilterType = -1;
+    float noiseFilterCutoff = 0.0f;
+    double noiseFilterSampleRate = 0.0;
+    float thresholdDecibels = std::numeric_limits<float>::quiet_NaN();
+    float thresholdBelow = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuarnAudioProcessor)
 };

@@ -16,6 +16,9 @@ public:
     float sum (int channel) const { return processor.detectorSum[channel]; }
     juce::uint32 preparedChannels() const { return processor.processSpec.numChannels; }
 
+    // Makes the noise repeatable, so that a reference can draw the same white noise.
+    static void seedNoise (QuarnAudioProcessor& p, juce::int64 seed) { p.random.setSeed (seed); }
+
     bool ringIsClear() const
     {
         for (const auto& frame : processor.detectorHistory)

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "ProcessorRig.h"
+
+#include <cstring>
+#include <random>
+
+namespace
+{
+    bool sameBits (float a, float b)
+    {
+        return std::memcmp (&a, &b, sizeof (float)) == 0;
+    }
+
+    // Signal in, straight out: every section but the one under test off, mixer neutral.
+    void switchOffSections (QuarnAudioProcessor& p)
+    {
+        *p.noiseTextureParameters.power = false;
+        *p.distortionParameters.power = false;
+        *p.bitcrusherParameters.power = false;
+    }
+
+    // Inputs where the curves and the quantiser change branch or lose precision, and beyond.
+    std::vector<float> edgeInputs()
+    {
+        std::vector<float> inputs { 0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                                    std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                                    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                    std::numeric_limits<float>::quiet_NaN() };
+
+        const float anchors[] = { 1.0f, 2.0f / 3.0f, 4.0f / 3.0f, 2.0f, 3.0f, 4.0f, 5.0f, 7.0f, 9.0f, 316.22775f,
+                                  8388608.0f, 16777216.0f, 1.0e10f, 0x1p61f, 0x1p62f, 0x1p63f, 1.0e30f };
+
+        for (auto anchor : anchors)
+        {
+            for (auto value : { anchor, -anchor })
+            {
+                inputs.push_back (value);
+                inputs.push_back (std::nextafter (value, 0.0f));
+                inputs.push_back (std::nextafter (value, 2.0f * value));
+            }
+        }
+
+        return inputs;
+    }
+
+    // The edges, a dense sweep through the working range and random bit patterns of every magnitude.
+    std::vector<float> manyInputs()
+    {
+        auto inputs = edgeInputs();
+
+        for (float x = -700.0f; x <= 700.0f; x += 0.0009765625f)
+            inputs.push_back (x);
+
+        std::mt19937 bits (7);
+
+        for (int i = 0; i < 2000000; ++i)
+        {
+            const auto pattern = static_cast<juce::uint32> (bits());
+            float value;
+            std::memcpy (&value, &pattern, sizeof (value));
+            inputs.push_back (value);
+        }
+
+        return inputs;
+    }
+}
+
+TEST (Distortion, CurvesGiveTheirListedValues)
+{
+    struct Case { const char* name; float (*curve) (float); float x; float expected; };
+
+    const Case cases[] = {
+        { "soft 0.5", QuarnAudioProcessor::softClip, 0.5f, 0.5f },
+        { "soft 1", QuarnAudioProcessor::softClip, 1.0f, 0.9166667f },
+        { "soft 4/3", QuarnAudioProcessor::softClip, 4.0f / 3.0f, 1.0f },
+        { "soft 7", QuarnAudioProcessor::softClip, 7.0f, 1.0f },
+        { "soft -1", QuarnAudioProcessor::softClip, -1.0f, -0.9166667f },
+        { "soft -4/3", QuarnAudioProcessor::softClip, -4.0f / 3.0f, -1.0f },
+        { "hard 1", QuarnAudioProcessor::hardClip, 1.0f, 1.0f },
+        { "hard -1", QuarnAudioProcessor::hardClip, -1.0f, -1.0f },
+        { "hard 0.3", QuarnAudioProcessor::hardClip, 0.3f, 0.3f },
+        { "hard 1.7", QuarnAudioProcessor::hardClip, 1.7f, 1.0f },
+        { "hard -3", QuarnAudioProcessor::hardClip, -3.0f, -1.0f },
+        { "fold 0.9", QuarnAudioProcessor::fold, 0.9f, 0.9f },
+        { "fold 1.5", QuarnAudioProcessor::fold, 1.5f, 0.75f },
+        { "fold 2", QuarnAudioProcessor::fold, 2.0f, 0.5f },
+        { "fold 3", QuarnAudioProcessor::fold, 3.0f, 0.0f },
+        { "fold 5", QuarnAudioProcessor::fold, 5.0f, 1.0f },
+        { "fold -1.5", QuarnAudioProcessor::fold, -1.5f, -0.75f },
+        { "fold -3", QuarnAudioProcessor::fold, -3.0f, 0.0f },
+        { "wrap -0.9", QuarnAudioProcessor::wrap, -0.9f, -0.9f },
+        { "wrap 1.5", QuarnAudioProcessor::wrap, 1.5f, 0.25f },
+        { "wrap 2", QuarnAudioProcessor::wrap, 2.0f, 0.5f },
+        { "wrap 2.9", QuarnAudioProcessor::wrap, 2.9f, 0.95f },
+        { "wrap 3", QuarnAudioProcessor::wrap, 3.0f, 0.0f },
+        { "wrap -1.5", QuarnAudioProcessor::wrap, -1.5f, -0.25f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_NEAR (c.curve (c.x), c.expected, 1.0e-6f);
+    }
+}
+
+TEST (Distortion, FoldAndWrapEqualTheirLiteralFormulasBitForBit)
+{
+    struct Case { const char* name; float (*fast) (float); float (*literal) (float); };
+
+    const Case cases[] = {
+        { "fold", QuarnAudioProcessor::fold, LiteralFormulas::fold },
+        { "wrap", QuarnAudioProcessor::wrap, LiteralFormulas::wrap },
+    };
+
+    const auto inputs = manyInputs();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        int mismatches = 0;
+
+        for (auto x : inputs)
+        {
+            if (! sameBits (c.fast (x), c.literal (x)) && mismatches++ < 5)
+                ADD_FAILURE() << "x = " << x << ": " << c.fast (x) << " instead of " << c.literal (x);
+        }
+
+        EXPECT_EQ (mismatches, 0);
+    }
+}
+
+TEST (Bitcrusher, QuantiserGivesItsListedValues)
+{
+    struct Case { int bits; float x; float expected; };
+
+    const Case cases[] = {
+        { 1, 0.25f, 0.0f }, { 1, 0.5f, 1.0f }, { 1, -0.5f, 0.0f }, { 1, 1.3f, 1.0f }, { 1, -1.7f, -2.0f },
+        { 2, 0.3f, 0.5f }, { 24, 0x1p-25f, 0.0f }, { 24, -0x1p-25f, 0.0f }, { 24, 3.0f * 0x1p-25f, 0x1p-23f },
+    };
+
+    QuarnAudioProcessor processor;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.bits) + " bits, x = " + juce::String (c.x));
+        EXPECT_EQ (processor.quantise (c.x, LiteralFormulas::quantisationSteps (c.bits)), c.expected);
+    }
+}
+
+TEST (Bitcrusher, QuantiserEqualsItsLiteralFormulaAtEveryResolution)
+{
+    const auto inputs = manyInputs();
+    QuarnAudioProcessor processor;
+
+    for (int bits = 1; bits <= 24; ++bits)
+    {
+        SCOPED_TRACE (juce::String (bits) + " bits");
+        const auto steps = LiteralFormulas::quantisationSteps (bits);
+        int mismatches = 0;
+
+        for (size_t i = static_cast<size_t> (bits); i < inputs.size(); i += 7)
+        {
+            const auto x = inputs[i];
+
+            if (! sameBits (processor.quantise (x, steps), LiteralFormulas::quantise (x, steps)) && mismatches++ < 5)
+                ADD_FAILURE() << "x = " << x;
+        }
+
+        for (auto x : edgeInputs())
+            EXPECT_TRUE (sameBits (processor.quantise (x, steps), LiteralFormulas::quantise (x, steps))) << "x = " << x;
+
+        EXPECT_EQ (mismatches, 0);
+    }
+}
+
+TEST (Distortion, CurveIndexFollowsTheChoiceList)
+{
+    QuarnAudioProcessor processor;
+    EXPECT_EQ (processor.distortionParameters.type->choices, juce::StringArray ("Soft Clip", "Hard Clip", "Fold", "Wrap"));
+}
+
+TEST (Distortion, GainAppliesOnlyWhileTheSectionIsOn)
+{
+    struct Case { const char* name; bool on; float gainDb; int type; float x; float expected; };
+
+    const Case cases[] = {
+        { "0 dB is unity", true, 0.0f, 1, 0.5f, 0.5f },
+        { "50 dB", true, 50.0f, 1, 0.001f, 0.001f * 316.22775f },
+        { "50 dB clipped", true, 50.0f, 1, 0.01f, 1.0f },
+        { "50 dB folded", true, 50.0f, 2, 0.01f, QuarnAudioProcessor::fold (0.01f * 316.22775f) },
+        { "off: no gain", false, 50.0f, 1, 0.01f, 0.01f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ProcessorRig rig;
+        auto& p = rig.processor;
+        switchOffSections (p);
+        *p.distortionParameters.power = c.on;
+        *p.distortionParameters.gain = c.gainDb;
+        *p.distortionParameters.type = c.type;
+
+        std::fill (rig.main (0), rig.main (0) + 16, c.x);
+        std::fill (rig.main (1), rig.main (1) + 16, -c.x);
+        rig.process (16);
+
+        for (int i = 0; i < 16; ++i)
+        {
+            ASSERT_EQ (rig.main (0)[i], c.expected);
+            ASSERT_EQ (rig.main (1)[i], c.type == 1 || ! c.on ? -c.expected : QuarnAudioProcessor::fold (-c.x * 316.22775f));
+        }
+    }
+}
+
+TEST (Bitcrusher, HoldRestartsAtEveryBlockAndChannel)
+{
+    struct Case { int downsampling; std::vector<int> survivors; };
+
+    const Case cases[] = {
+        { 1, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } },
+        { 4, { 0, 0, 0, 0, 4, 4, 4, 4, 8, 8 } },
+        { 7, { 0, 0, 0, 0, 0, 0, 0, 7, 7, 7 } },
+        { 50, { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String ("downsampling ") + juce::String (c.downsampling));
+        ProcessorRig rig (48000.0, 10);
+        switchOffSections (rig.processor);
+        *rig.processor.bitcrusherParameters.power = true;
+        *rig.processor.bitcrusherParameters.downsampling = c.downsampling;
+
+        for (int block = 0; block < 3; ++block)
+        {
+            // Multiples of 2^-10 lie on the 24-bit grid, so only the hold changes them.
+            auto sampleValue = [block] (int channel, int i) { return static_cast<float> (100 * block + 10 * channel + i + 1) * 0x1p-10f; };
+
+            for (int i = 0; i < 10; ++i)
+                for (int channel = 0; channel < 2; ++channel)
+                    rig.main (channel)[i] = sampleValue (channel, i);
+
+            rig.process (10);
+
+            for (int i = 0; i < 10; ++i)
+                for (int channel = 0; channel < 2; ++channel)
+                    ASSERT_EQ (rig.main (channel)[i], sampleValue (channel, c.survivors[(size_t) i])) << "block " << block << ", channel " << channel << ", sample " << i;
+        }
+    }
+}
+
+TEST (Bitcrusher, DefaultsPutEverySampleOnTheTwentyFourBitGrid)
+{
+    ProcessorRig rig;
+    std::mt19937 bits (3);
+    std::uniform_real_distribution<float> level (-1.0f, 1.0f);
+
+    for (int i = 0; i < 512; ++i)
+        rig.main (0)[i] = rig.main (1)[i] = level (bits) * (i % 2 == 0 ? 1.0f : 0x1p-22f);
+
+    rig.process (512);
+
+    for (int i = 0; i < 512; ++i)
+    {
+        const auto scaled = static_cast<double> (rig.main (0)[i]) * 0x1p23;
+        ASSERT_EQ (scaled, std::round (scaled)) << "sample " << i;
+    }
+}
