@@ -59,9 +59,9 @@ TEST (HostEditor, OpensAtItsFixedSizeAndCannotBeResized)
     EXPECT_EQ (embedded->getHeight(), 136);
 }
 
-// Run alone, in a child process of this program, by the test below: the plug-in's leak detector
+// Also run alone, in a child process of this program, by the test below: the plug-in's leak detector
 // reports at the module's unload, when the process ends.
-TEST (HostEditorChild, DISABLED_OpenAndCloseTwentyTimes)
+TEST (HostEditor, OpensAndClosesTwentyTimes)
 {
     auto instance = HostedQuarn::create();
     ASSERT_NE (instance, nullptr);
@@ -77,8 +77,7 @@ TEST (HostEditor, OpeningAndClosingTwentyTimesLeavesNoLeakAtUnload)
 {
     juce::ChildProcess child;
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
-    ASSERT_TRUE (child.start (juce::StringArray { self, "--gtest_also_run_disabled_tests",
-                                                  "--gtest_filter=HostEditorChild.DISABLED_OpenAndCloseTwentyTimes" },
+    ASSERT_TRUE (child.start (juce::StringArray { self, "--gtest_filter=HostEditor.OpensAndClosesTwentyTimes" },
                               juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
 
     const auto output = child.readAllProcessOutput();
