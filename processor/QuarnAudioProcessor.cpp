@@ -1,5 +1,6 @@
 #include "QuarnAudioProcessor.h"
 #include "QuarnAudioProcessorEditor.h"
+#include "XmlStateCheck.h"
 
 namespace
 {
@@ -252,12 +253,41 @@ void QuarnAudioProcessor::changeProgramName (int, const juce::String&)
 }
 
 //==============================================================================
-void QuarnAudioProcessor::getStateInformation (juce::MemoryBlock&)
+namespace
 {
+    constexpr const char* stateTag = "quarnParameters";
+
+    // The groups in section order: the order of saving and of restoring.
+    std::array<Parameters*, 5> sectionGroups (QuarnAudioProcessor& processor)
+    {
+        return { &processor.detectorParameters, &processor.noiseTextureParameters, &processor.distortionParameters,
+                 &processor.bitcrusherParameters, &processor.mixerParameters };
+    }
 }
 
-void QuarnAudioProcessor::setStateInformation (const void*, int)
+void QuarnAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    juce::XmlElement xml (stateTag);
+
+    for (auto* group : sectionGroups (*this))
+        group->saveToXml (xml);
+
+    copyXmlToBinary (xml, destData);
+}
+
+void QuarnAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (! xmlReaderCanTake (data, sizeInBytes))
+        return;
+
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    // Without regard to case, as hasTagName compares, which would also assert on a case mismatch.
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))
+        return;
+
+    for (auto* group : sectionGroups (*this))
+        group->loadFromXml (*xml);
 }
 
 //==============================================================================
