@@ -42,9 +42,9 @@ namespace
     }
 
     //==============================================================================
-    // The framework's number reading overflows a signed int on two kinds of text: an exponent of
-    // ten or more digits ("1e9999999999"), and a negative integer whose digits wrap around to
-    // 2^31 ("-2147483648"). A damaged attribute of either kind is read as if it were missing.
+    // The framework's number reading adds up the digits of an exponent in an int without a limit,
+    // so an exponent of ten or more digits ("1e99999999999") overflows it. A damaged attribute like
+    // that is read as if it were missing.
     bool exponentOverflows (juce::String::CharPointerType text)
     {
         text = text.findEndOfWhitespace();
@@ -83,39 +83,14 @@ namespace
         return exponentDigits > 9;
     }
 
-    bool negationOverflows (juce::String::CharPointerType text)
-    {
-        text = text.findEndOfWhitespace();
-
-        if (*text != '-')
-            return false;
-
-        juce::uint32 magnitude = 0;
-
-        for (++text; text.isDigit(); ++text)
-            magnitude = magnitude * 10 + static_cast<juce::uint32> (*text - '0');
-
-        return magnitude == 0x80000000u;
-    }
-
     double readDouble (const juce::XmlElement& xml, const juce::AudioProcessorParameterWithID& parameter, double fallback)
     {
-        const auto name = parameter.getParameterID();
+        const auto name = attributeName (parameter);
 
         if (exponentOverflows (xml.getStringAttribute (name).getCharPointer()))
             return fallback;
 
         return xml.getDoubleAttribute (name, fallback);
-    }
-
-    int readInt (const juce::XmlElement& xml, const juce::AudioProcessorParameterWithID& parameter, int fallback)
-    {
-        const auto name = parameter.getParameterID();
-
-        if (negationOverflows (xml.getStringAttribute (name).getCharPointer()))
-            return fallback;
-
-        return xml.getIntAttribute (name, fallback);
     }
 
     // A value that a float cannot hold (not-a-number, infinity, beyond the float range) takes the
@@ -134,29 +109,25 @@ namespace
         return static_cast<int> (fitsInt (asFloat) ? asFloat : toFloat (fallback, fallback));
     }
 
-    // Values are brought into range before the assignment: the parameters would clamp them too, but
-    // the framework asserts on every value outside a range and would notify the host even when the
-    // clamped value equals the current one.
+    // A value outside a parameter's range is brought into it by the parameter's assignment.
     void readAttribute (const juce::XmlElement& xml, juce::AudioParameterFloat& parameter, double fallback)
     {
-        const auto& range = parameter.range;
-        parameter = juce::jlimit (range.start, range.end, toFloat (readDouble (xml, parameter, fallback), fallback));
+        parameter = toFloat (readDouble (xml, parameter, fallback), fallback);
     }
 
     void readAttribute (const juce::XmlElement& xml, juce::AudioParameterInt& parameter, double fallback)
     {
-        const auto range = parameter.getRange();
-        parameter = juce::jlimit (range.getStart(), range.getEnd(), toInt (readDouble (xml, parameter, fallback), fallback));
+        parameter = toInt (readDouble (xml, parameter, fallback), fallback);
     }
 
     void readAttribute (const juce::XmlElement& xml, juce::AudioParameterBool& parameter, int fallback)
     {
-        parameter = readInt (xml, parameter, fallback) != 0;
+        parameter = xml.getIntAttribute (attributeName (parameter), fallback) != 0;
     }
 
     void readAttribute (const juce::XmlElement& xml, juce::AudioParameterChoice& parameter, int fallback)
     {
-        parameter = juce::jlimit (0, parameter.choices.size() - 1, readInt (xml, parameter, fallback));
+        parameter = xml.getIntAttribute (attributeName (parameter), fallback);
     }
 }
 

@@ -29,15 +29,6 @@ namespace
         return end - text >= length && std::equal (prefix, prefix + length, text);
     }
 
-    // After '<': a tag name without a gap, a closing tag, a processing instruction, a comment or a
-    // CDATA section. Nothing else, so no DOCTYPE either.
-    bool opensKnownMarkup (const char* next, const char* end)
-    {
-        return (next != end && (isNameStart (*next) || *next == '/' || *next == '?'))
-               || startsWith (next, end, "!--")
-               || startsWith (next, end, "![CDATA[");
-    }
-
     // After '&': a named or a decimal character reference, closed by ';'.
     bool beginsKnownReference (const char* next, const char* end)
     {
@@ -79,14 +70,30 @@ bool xmlReaderCanTake (const void* data, int sizeInBytes)
     const auto* text = bytes + 8;
     const auto* end = std::find (text, text + count, '\0');
     auto angleBrackets = 0;
+    auto tagSeen = false;
 
     for (auto* p = text; p != end; ++p)
     {
         if (static_cast<unsigned char> (*p) > 0x7f)
             return false;
 
-        if (*p == '<' && (++angleBrackets > maxAngleBrackets || ! opensKnownMarkup (p + 1, end)))
-            return false;
+        if (*p == '<')
+        {
+            // A tag name without a gap, a closing tag, a comment or a CDATA section, and before the
+            // first tag a processing instruction: inside an element the reader loops forever on
+            // one. Nothing else, so no DOCTYPE either.
+            const auto* next = p + 1;
+            const auto opensTag = next != end && isNameStart (*next);
+            const auto known = opensTag
+                               || (next != end && (*next == '/' || (*next == '?' && ! tagSeen)))
+                               || startsWith (next, end, "!--")
+                               || startsWith (next, end, "![CDATA[");
+
+            if (! known || ++angleBrackets > maxAngleBrackets)
+                return false;
+
+            tagSeen = tagSeen || opensTag;
+        }
 
         if (*p == '&' && ! beginsKnownReference (p + 1, end))
             return false;

@@ -34,6 +34,12 @@ public:
         return checks;
     }
 
+    void clear()
+    {
+        const juce::ScopedLock lock (mutex);
+        recorded.clear();
+    }
+
     // Every assertion other than the attribute-name checks.
     juce::StringArray unexpected() const
     {

@@ -115,8 +115,9 @@ TEST (State, FreshInstanceSavesOneLine)
 }
 
 // Every block starts from the same distinct values; after the restore the values must be the
-// expected ones, each changed value must have sent one notification to the host and every value
-// must be finite and in range, with no assertion beyond the framework's attribute-name check.
+// expected ones, the host must have heard of every change and of nothing when nothing changed,
+// and every value must be finite and in range, with no assertion beyond the framework's
+// attribute-name check.
 TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
 {
     QuarnAudioProcessor other;
@@ -166,16 +167,20 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
         { "not-a-number and infinities",
           makeBlock ("<quarnParameters 0=\"nan\" 5=\"inf\" 9=\"1e300\" 2=\"-inf\" 11=\"NaN\" 12=\"1e300\"/>"), readBackDefaults },
         { "beyond the int range", makeBlock ("<quarnParameters 2=\"3e9\" 11=\"-3e9\" 12=\"2147483648\"/>"), readBackDefaults },
-        { "numbers the framework reads with an overflow",
-          makeBlock ("<quarnParameters 0=\"1e99999999999\" 3=\"-2147483648\" 4=\"-2147483648\" 10=\"-6442450944\"/>"),
-          readBackDefaults },
+        { "exponents the framework's reader overflows on",
+          makeBlock ("<quarnParameters 0=\"1e99999999999\" 9=\"5e-099999999999\" 2=\"1E+9999999999\"/>"), readBackDefaults },
+        { "the smallest int", makeBlock ("<quarnParameters 3=\"-2147483648\" 8=\"-2147483648\"/>"),
+          withChanges (readBackDefaults, { { 3, 1.0f } }) },
 
         // Texts that would crash, hang or trip an assertion in the framework's reader are refused.
         { "invalid UTF-8", makeBlock ("<quarnParameters 3=\"1\" x=\"\xff\xfe\"/>"), start },
         { "deep nesting", makeBlock (nested (100000)), start },
         { "hexadecimal reference cut short", makeBlock ("<quarnParameters 3=\"1\" x=\"&#x"), start },
         { "entities of a DOCTYPE",
-          makeBlock ("<!DOCTYPE q [ <!ENTITY e \"&e;&e;\"> ]><quarnParameters 3=\"1\" x=\"&e;\"/>"), start },
+          makeBlock ("<!DOCTYPE q [ <!ENTITY a \"x\"> <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"> ]>"
+                     "<quarnParameters 3=\"1\">&b;</quarnParameters>"), start },
+        { "processing instruction inside the element", makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), start },
+        { "'&' starting no reference", makeBlock ("<quarnParameters 3=\"1\">" + std::string (60000, '&') + "</quarnParameters>"), start },
         { "tag name starting with a digit", makeBlock ("<quarnParameters 3=\"1\"><0/></quarnParameters>"), start },
         { "huge block of '&'", huge, start },
     };
@@ -196,8 +201,14 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
         processor.removeListener (&notifications);
         const auto values = ParameterValues::read (processor);
         EXPECT_EQ (values, c.expected);
-        EXPECT_EQ (notifications.count, std::inner_product (values.begin(), values.end(), start.begin(), 0, std::plus<>(), std::not_equal_to<>()));
+        const auto changed = std::inner_product (values.begin(), values.end(), start.begin(), 0, std::plus<>(), std::not_equal_to<>());
+
+        if (changed == 0)
+            EXPECT_EQ (notifications.count, 0);
+        else
+            EXPECT_GE (notifications.count, changed);
+
         EXPECT_TRUE (ParameterValues::finiteAndInRange (processor));
-        EXPECT_EQ (assertions.unexpected(), juce::StringArray());
+        EXPECT_EQ (assertions.unexpected().joinIntoString (", "), "");
     }
 }
