@@ -131,11 +131,14 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
     const auto ownBlock = saveState (processor);
     const auto ownText = elementText (ownBlock);
 
-    const auto truncated = makeBlock (elementText (otherBlock), xmlMagic, 100000);
-    juce::MemoryBlock eightBytes (truncated.getData(), 8);
+    const auto lengthTooLarge = makeBlock (elementText (otherBlock), xmlMagic, 100000);
+    juce::MemoryBlock eightBytes (lengthTooLarge.getData(), 8);
+
+    // 16 MiB of '&' behind the header and the opening tag, the length field naming 2 GiB.
     juce::MemoryBlock huge (16 * 1024 * 1024);
     huge.fillWith ('&');
-    huge.copyFrom (makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0xffffffffu / 2).getData(), 0, 31);
+    const auto opening = makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0x7fffffff);
+    huge.copyFrom (opening.getData(), 0, opening.getSize() - 1);
 
     struct Case { const char* name; juce::MemoryBlock block; Values expected; };
 
@@ -155,7 +158,7 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
         { "children and extra attributes ignored",
           makeBlock ("<quarnParameters x=\"1\" 3=\"1\"><child 3=\"0\"/>text<!-- c --></quarnParameters>"),
           withChanges (readBackDefaults, { { 3, 1.0f } }) },
-        { "length beyond the bytes present", truncated, otherValues },
+        { "length beyond the bytes present", lengthTooLarge, otherValues },
         { "8 bytes", eightBytes, start },
         { "another magic", makeBlock ("<quarnParameters/>", xmlMagic + 1, 18), start },
         { "length 0", makeBlock ("<quarnParameters/>", xmlMagic, 0), start },
