@@ -1,5 +1,6 @@
 #include "QuarnAudioProcessor.h"
 #include "QuarnAudioProcessorEditor.h"
+#include "XmlStateCheck.h"
 
 namespace
 {
@@ -74,13 +75,17 @@ QuarnAudioProcessor::QuarnAudioProcessor()
                         makeFloat ("14", "Mixer", "Mix", 0.0f, 1.0f, 1.0f),
                         makeSkewedFloat ("15", "Mixer", "Level", -100.0f, 12.0f, 6.00054f, 0.0f) }
 {
-    for (auto* group : std::initializer_list<Parameters*> { &detectorParameters, &noiseTextureParameters,
-                                                            &distortionParameters, &bitcrusherParameters,
-                                                            &mixerParameters })
+    for (auto* group : sectionGroups())
         group->addToProcessor (*this);
 }
 
 QuarnAudioProcessor::~QuarnAudioProcessor() = default;
+
+// Section order: the order of registering, saving and restoring.
+std::array<Parameters*, 5> QuarnAudioProcessor::sectionGroups() noexcept
+{
+    return { &detectorParameters, &noiseTextureParameters, &distortionParameters, &bitcrusherParameters, &mixerParameters };
+}
 
 //==============================================================================
 const juce::String QuarnAudioProcessor::getName() const
@@ -151,12 +156,34 @@ void QuarnAudioProcessor::changeProgramName (int, const juce::String&)
 }
 
 //==============================================================================
-void QuarnAudioProcessor::getStateInformation (juce::MemoryBlock&)
+namespace
 {
+    constexpr const char* stateTag = "quarnParameters";
 }
 
-void QuarnAudioProcessor::setStateInformation (const void*, int)
+void QuarnAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    juce::XmlElement xml (stateTag);
+
+    for (auto* group : sectionGroups())
+        group->saveToXml (xml);
+
+    copyXmlToBinary (xml, destData);
+}
+
+void QuarnAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (! xmlReaderCanTake (data, sizeInBytes))
+        return;
+
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    // Without regard to case, as hasTagName compares, which would also assert on a case mismatch.
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))
+        return;
+
+    for (auto* group : sectionGroups())
+        group->loadFromXml (*xml);
 }
 
 //==============================================================================

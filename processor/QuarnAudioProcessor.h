@@ -74,6 +74,8 @@ public:
 private:
     friend class ProcessorInspector; // read-only view of the Detector state for the tests
 
+    std::array<Parameters*, 5> sectionGroups() noexcept;
+
     void processPiece (juce::AudioBuffer<float>& buffer) noexcept;
 
     float distortionGain() const noexcept;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Quarn with its tests and benchmark, then runs every test (window tests under Xvfb).
+# Builds Quarn with its tests and benchmark, fuzzes the saved-state restore for a minute, then runs
+# every test (window tests under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,6 +8,8 @@ bash scripts/setup.sh
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=ON >/dev/null
 cmake --build build-tests -j "$(nproc)"
+
+bash scripts/fuzz.sh 60
 
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build-tests --output-on-failure --timeout 600 -j "$(nproc)"
