@@ -19,15 +19,15 @@ public:
     void prepare (double newSampleRate, int maximumBlockSize, int numMainChannels)
     {
         sampleRate = newSampleRate;
-        const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (maximumBlockSize),
+        const juce::dsp::ProcessSpec processSpec { sampleRate, static_cast<juce::uint32> (maximumBlockSize),
                                             static_cast<juce::uint32> (numMainChannels) };
         work.setSize (2, maximumBlockSize);
         work.clear();
         panner.setRule (juce::dsp::PannerRule::linear);
-        panner.prepare (spec);
+        panner.prepare (processSpec);
         dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
-        dryWetMixer.prepare (spec);
-        outputGain.prepare (spec);
+        dryWetMixer.prepare (processSpec);
+        outputGain.prepare (processSpec);
         resetDetector (parameters.detectorParameters.movingAverage->get());
     }
 
