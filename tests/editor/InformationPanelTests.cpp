@@ -68,26 +68,28 @@ namespace
 
         InformationComponent& panel() { return onlyChildOf<InformationComponent> (*editor); }
 
+        // What each control of a kind shows, in child order, on one panel.
+        template <typename Panel, typename Control, typename Read>
+        auto shownBy (Read read)
+        {
+            std::vector<decltype (read (std::declval<Control&>()))> shown;
+
+            for (auto* control : childrenOf<Control> (onlyChildOf<Panel> (*editor)))
+                shown.push_back (read (*control));
+
+            return shown;
+        }
+
         template <typename Panel>
         std::vector<double> knobValuesOf()
         {
-            std::vector<double> values;
-
-            for (auto* knob : childrenOf<juce::Slider> (onlyChildOf<Panel> (*editor)))
-                values.push_back (knob->getValue());
-
-            return values;
+            return shownBy<Panel, juce::Slider> ([] (juce::Slider& knob) { return knob.getValue(); });
         }
 
         template <typename Panel>
         std::vector<bool> switchStatesOf()
         {
-            std::vector<bool> states;
-
-            for (auto* button : childrenOf<juce::DrawableButton> (onlyChildOf<Panel> (*editor)))
-                states.push_back (button->getToggleState());
-
-            return states;
+            return shownBy<Panel, juce::DrawableButton> ([] (juce::DrawableButton& button) { return button.getToggleState(); });
         }
 
         // Every control of the five section panels at its parameter's factory value.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AssertionRecorder.h"
 #include "QuarnAudioProcessor.h"
 
 namespace
@@ -144,15 +145,7 @@ TEST (BlockFrame, MonoBusIsNeverPanned)
 
 TEST (BlockFrame, TakesEveryBlockLengthUpToAndBeyondThePreparedSize)
 {
-    struct AssertionCounter : juce::Logger
-    {
-        void logMessage (const juce::String& message) override { failures += message.contains ("JUCE Assertion failure") ? 1 : 0; }
-        int failures = 0;
-    };
-
-    AssertionCounter assertions;
-    juce::Logger::setCurrentLogger (&assertions);
-
+    AssertionRecorder assertions;
     Frame frame;
 
     // An oversize block (outside the host contract) is processed in prepared-size pieces.
@@ -167,6 +160,5 @@ TEST (BlockFrame, TakesEveryBlockLengthUpToAndBeyondThePreparedSize)
                 ASSERT_EQ (output.getSample (channel, i), input.getSample (channel, i));
     }
 
-    juce::Logger::setCurrentLogger (nullptr);
-    EXPECT_EQ (assertions.failures, 0);
+    EXPECT_EQ (assertions.locations().joinIntoString (", "), "");
 }
