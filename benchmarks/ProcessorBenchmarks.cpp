@@ -67,14 +67,26 @@ namespace
     }
 }
 
-static void allSectionsOff (benchmark::State& state) { run (state, Setting::allOff, false); }
-static void defaults (benchmark::State& state) { run (state, Setting::defaults, false); }
-static void everythingOn (benchmark::State& state) { run (state, Setting::everythingOn, false); }
+static void allSectionsOff (benchmark::State& state)
+{
+    run (state, Setting::allOff, false);
+}
+static void defaults (benchmark::State& state)
+{
+    run (state, Setting::defaults, false);
+}
+static void everythingOn (benchmark::State& state)
+{
+    run (state, Setting::everythingOn, false);
+}
 
 // The baseline only: the same as everythingOn through the literal chain of the tests, which rebuilds
 // the noise coefficients with the framework's builders at every sample, takes the threshold's power at
 // every sample and channel and chooses the curve by its name.
-static void everythingOnLiteral (benchmark::State& state) { run (state, Setting::everythingOn, true); }
+static void everythingOnLiteral (benchmark::State& state)
+{
+    run (state, Setting::everythingOn, true);
+}
 
 BENCHMARK (allSectionsOff);
 BENCHMARK (defaults);

@@ -1,7 +1,6 @@
 #include "BitcrusherComponent.h"
 
-BitcrusherComponent::BitcrusherComponent (BitcrusherParameters& sectionParameters)
-    : parameters (sectionParameters)
+BitcrusherComponent::BitcrusherComponent (BitcrusherParameters& sectionParameters) : parameters (sectionParameters)
 {
     PanelFrame::setUpLabels (*this, labels());
     PanelFrame::setUpPowerButton (powerButton, *this, *this);

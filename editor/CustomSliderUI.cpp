@@ -39,7 +39,8 @@ void CustomSliderUI::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
     const juce::PathStrokeType stroke (lineWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
 
     juce::Path backgroundArc;
-    backgroundArc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, rotaryStartAngle, rotaryEndAngle, true);
+    backgroundArc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, rotaryStartAngle, rotaryEndAngle,
+                                 true);
     g.setColour (outline);
     g.strokePath (backgroundArc, stroke);
 
@@ -54,7 +55,8 @@ void CustomSliderUI::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
     }
 
     const auto thumbAngle = toAngle - juce::MathConstants<float>::halfPi;
-    const juce::Point<float> thumb (centre.x + arcRadius * std::cos (thumbAngle), centre.y + arcRadius * std::sin (thumbAngle));
+    const juce::Point<float> thumb (centre.x + arcRadius * std::cos (thumbAngle),
+                                    centre.y + arcRadius * std::sin (thumbAngle));
     g.setColour (slider.findColour (juce::Slider::thumbColourId));
     g.fillEllipse (juce::Rectangle<float> (lineWidth * 2.0f, lineWidth * 2.0f).withCentre (thumb));
 }

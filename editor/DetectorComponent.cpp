@@ -1,7 +1,6 @@
 #include "DetectorComponent.h"
 
-DetectorComponent::DetectorComponent (DetectorParameters& detectorParameters)
-    : parameters (detectorParameters)
+DetectorComponent::DetectorComponent (DetectorParameters& detectorParameters) : parameters (detectorParameters)
 {
     PanelFrame::setUpLabels (*this, labels());
     PanelFrame::setUpKnobs (*this, *this, sliderLookAndFeel, knobs());
@@ -32,7 +31,12 @@ std::array<PanelFrame::KnobRow, 3> DetectorComponent::knobs()
     return { {
         { thresholdSlider, { *parameters.threshold }, -20.0, -20.0, " dB", { 8, 64, 56, 64 } },
         { sensitivitySlider, { *parameters.sensitivity }, std::nullopt, 0.5, nullptr, { 64, 64, 56, 64 } },
-        { movingAverageSlider, { *parameters.movingAverage, 1, 1024 }, std::nullopt, 1024.0, " x", { 120, 64, 56, 64 } },
+        { movingAverageSlider,
+          { *parameters.movingAverage, 1, 1024 },
+          std::nullopt,
+          1024.0,
+          " x",
+          { 120, 64, 56, 64 } },
     } };
 }
 

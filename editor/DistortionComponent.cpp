@@ -5,8 +5,7 @@ namespace
     const juce::Rectangle<int> typeComboBoxBounds { 12, 66, 104, 20 };
 }
 
-DistortionComponent::DistortionComponent (DistortionParameters& sectionParameters)
-    : parameters (sectionParameters)
+DistortionComponent::DistortionComponent (DistortionParameters& sectionParameters) : parameters (sectionParameters)
 {
     PanelFrame::setUpLabels (*this, labels());
     PanelFrame::setUpPowerButton (powerButton, *this, *this);

@@ -4,12 +4,9 @@
 #include "PanelFrame.h"
 #include "QuarnAudioProcessor.h"
 
-InformationComponent::InformationComponent (QuarnAudioProcessor& processor,
-                                            DetectorParameters& detector,
-                                            NoiseTextureParameters& noiseTexture,
-                                            DistortionParameters& distortion,
-                                            BitcrusherParameters& bitcrusher,
-                                            MixerParameters& mixer)
+InformationComponent::InformationComponent (QuarnAudioProcessor& processor, DetectorParameters& detector,
+                                            NoiseTextureParameters& noiseTexture, DistortionParameters& distortion,
+                                            BitcrusherParameters& bitcrusher, MixerParameters& mixer)
     : audioProcessor (processor),
       detectorParameters (detector),
       noiseTextureParameters (noiseTexture),
@@ -38,8 +35,8 @@ InformationComponent::InformationComponent (QuarnAudioProcessor& processor,
     }
 
     // Grey while the mouse is away, white under it and while pressed; the toggled state looks the same.
-    const auto over = PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize,
-                                               juce::Colours::white);
+    const auto over =
+        PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize, juce::Colours::white);
     const auto normal = PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize,
                                                  juce::Colours::white.withAlpha (0.4f));
     aboutButton.setImages (&normal, &over);
@@ -108,8 +105,8 @@ void InformationComponent::restoreFactoryDefaults()
 void InformationComponent::showAboutBox()
 {
     const auto title = juce::String (QuarnAudioProcessor::pluginName) + " " + JucePlugin_VersionString;
-    const auto message = juce::String ("Designed and developed by ") + JucePlugin_Manufacturer
-                         + " - the Quarn team. " + JucePlugin_ManufacturerWebsite;
+    const auto message = juce::String ("Designed and developed by ") + JucePlugin_Manufacturer + " - the Quarn team. " +
+                         JucePlugin_ManufacturerWebsite;
 
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, title, message, "Close");
 }

@@ -8,12 +8,11 @@ class QuarnAudioProcessor;
 
 // The panel at the right end: the factory reset, the sections' line, the plugin's name and the about box.
 // It holds every group because the reset writes all sixteen parameters.
-class InformationComponent : public juce::Component,
-                             public juce::Button::Listener
+class InformationComponent : public juce::Component, public juce::Button::Listener
 {
 public:
-    InformationComponent (QuarnAudioProcessor&, DetectorParameters&, NoiseTextureParameters&,
-                          DistortionParameters&, BitcrusherParameters&, MixerParameters&);
+    InformationComponent (QuarnAudioProcessor&, DetectorParameters&, NoiseTextureParameters&, DistortionParameters&,
+                          BitcrusherParameters&, MixerParameters&);
     ~InformationComponent() override;
 
     void paint (juce::Graphics&) override;

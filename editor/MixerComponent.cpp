@@ -1,7 +1,6 @@
 #include "MixerComponent.h"
 
-MixerComponent::MixerComponent (MixerParameters& sectionParameters)
-    : parameters (sectionParameters)
+MixerComponent::MixerComponent (MixerParameters& sectionParameters) : parameters (sectionParameters)
 {
     PanelFrame::setUpLabels (*this, labels());
     PanelFrame::setUpKnobs (*this, *this, sliderLookAndFeel, knobs());

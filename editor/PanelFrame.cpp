@@ -87,8 +87,10 @@ namespace PanelFrame
 
     void setUpPowerButton (juce::DrawableButton& button, juce::Component& panel, juce::Button::Listener& listener)
     {
-        const auto off = tintedImage (BinaryData::power_png, BinaryData::power_pngSize, juce::Colours::white.withAlpha (0.4f));
-        const auto on = tintedImage (BinaryData::power_png, BinaryData::power_pngSize, juce::Colours::white.withAlpha (0.8f));
+        const auto off =
+            tintedImage (BinaryData::power_png, BinaryData::power_pngSize, juce::Colours::white.withAlpha (0.4f));
+        const auto on =
+            tintedImage (BinaryData::power_png, BinaryData::power_pngSize, juce::Colours::white.withAlpha (0.8f));
         setUpImageButton (button, panel, listener, off, on, "When on, DSP is performed.");
     }
 

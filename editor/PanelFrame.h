@@ -158,13 +158,13 @@ namespace PanelFrame
 
     // The power symbol, dim when off and bright when on.
     void setUpPowerButton (juce::DrawableButton& button, juce::Component& panel, juce::Button::Listener& listener);
-    const juce::Rectangle<int> powerButtonBounds{ 8, 10, 18, 18 };
+    const juce::Rectangle<int> powerButtonBounds { 8, 10, 18, 18 };
 
     //==============================================================================
     // The separator at the panel's right edge, then the look-and-feel defaults.
     void paintSection (juce::Graphics& g, juce::Component& panel);
 
-    // Arial (see editorTypefaceName) as the default typeface, the label grey and the toggled-on image button fill. They go to
-    // the default look-and-feel on every paint, so every child sees them when it first paints.
+    // Arial (see editorTypefaceName) as the default typeface, the label grey and the toggled-on image button fill. They
+    // go to the default look-and-feel on every paint, so every child sees them when it first paints.
     void applyLookAndFeelDefaults (juce::Component& panel);
 } // namespace PanelFrame

@@ -83,7 +83,8 @@ namespace
         return exponentDigits > 9;
     }
 
-    double readDouble (const juce::XmlElement& xml, const juce::AudioProcessorParameterWithID& parameter, double fallback)
+    double readDouble (const juce::XmlElement& xml, const juce::AudioProcessorParameterWithID& parameter,
+                       double fallback)
     {
         const auto name = attributeName (parameter);
 
@@ -135,7 +136,9 @@ namespace
 DetectorParameters::DetectorParameters (juce::AudioParameterFloat* thresholdToUse,
                                         juce::AudioParameterFloat* sensitivityToUse,
                                         juce::AudioParameterInt* movingAverageToUse)
-    : threshold (thresholdToUse), sensitivity (sensitivityToUse), movingAverage (movingAverageToUse)
+    : threshold (thresholdToUse),
+      sensitivity (sensitivityToUse),
+      movingAverage (movingAverageToUse)
 {
 }
 
@@ -161,7 +164,10 @@ NoiseTextureParameters::NoiseTextureParameters (juce::AudioParameterBool* powerT
                                                 juce::AudioParameterChoice* filterTypeToUse,
                                                 juce::AudioParameterFloat* cutoffToUse,
                                                 juce::AudioParameterFloat* levelToUse)
-    : power (powerToUse), filterType (filterTypeToUse), cutoff (cutoffToUse), level (levelToUse)
+    : power (powerToUse),
+      filterType (filterTypeToUse),
+      cutoff (cutoffToUse),
+      level (levelToUse)
 {
 }
 
@@ -184,10 +190,11 @@ void NoiseTextureParameters::loadFromXml (const juce::XmlElement& xml)
 }
 
 //==============================================================================
-DistortionParameters::DistortionParameters (juce::AudioParameterBool* powerToUse,
-                                            juce::AudioParameterChoice* typeToUse,
+DistortionParameters::DistortionParameters (juce::AudioParameterBool* powerToUse, juce::AudioParameterChoice* typeToUse,
                                             juce::AudioParameterFloat* gainToUse)
-    : power (powerToUse), type (typeToUse), gain (gainToUse)
+    : power (powerToUse),
+      type (typeToUse),
+      gain (gainToUse)
 {
 }
 
@@ -212,7 +219,9 @@ void DistortionParameters::loadFromXml (const juce::XmlElement& xml)
 BitcrusherParameters::BitcrusherParameters (juce::AudioParameterBool* powerToUse,
                                             juce::AudioParameterInt* resolutionToUse,
                                             juce::AudioParameterInt* downsamplingToUse)
-    : power (powerToUse), resolution (resolutionToUse), downsampling (downsamplingToUse)
+    : power (powerToUse),
+      resolution (resolutionToUse),
+      downsampling (downsamplingToUse)
 {
 }
 
@@ -234,10 +243,11 @@ void BitcrusherParameters::loadFromXml (const juce::XmlElement& xml)
 }
 
 //==============================================================================
-MixerParameters::MixerParameters (juce::AudioParameterFloat* panToUse,
-                                  juce::AudioParameterFloat* mixToUse,
+MixerParameters::MixerParameters (juce::AudioParameterFloat* panToUse, juce::AudioParameterFloat* mixToUse,
                                   juce::AudioParameterFloat* levelToUse)
-    : pan (panToUse), mix (mixToUse), level (levelToUse)
+    : pan (panToUse),
+      mix (mixToUse),
+      level (levelToUse)
 {
 }
 

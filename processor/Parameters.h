@@ -17,8 +17,7 @@ public:
 class DetectorParameters : public Parameters
 {
 public:
-    DetectorParameters (juce::AudioParameterFloat* threshold,
-                        juce::AudioParameterFloat* sensitivity,
+    DetectorParameters (juce::AudioParameterFloat* threshold, juce::AudioParameterFloat* sensitivity,
                         juce::AudioParameterInt* movingAverage);
 
     void addToProcessor (juce::AudioProcessor&) override;
@@ -33,10 +32,8 @@ public:
 class NoiseTextureParameters : public Parameters
 {
 public:
-    NoiseTextureParameters (juce::AudioParameterBool* power,
-                            juce::AudioParameterChoice* filterType,
-                            juce::AudioParameterFloat* cutoff,
-                            juce::AudioParameterFloat* level);
+    NoiseTextureParameters (juce::AudioParameterBool* power, juce::AudioParameterChoice* filterType,
+                            juce::AudioParameterFloat* cutoff, juce::AudioParameterFloat* level);
 
     void addToProcessor (juce::AudioProcessor&) override;
     void saveToXml (juce::XmlElement&) const override;
@@ -51,8 +48,7 @@ public:
 class DistortionParameters : public Parameters
 {
 public:
-    DistortionParameters (juce::AudioParameterBool* power,
-                          juce::AudioParameterChoice* type,
+    DistortionParameters (juce::AudioParameterBool* power, juce::AudioParameterChoice* type,
                           juce::AudioParameterFloat* gain);
 
     void addToProcessor (juce::AudioProcessor&) override;
@@ -67,8 +63,7 @@ public:
 class BitcrusherParameters : public Parameters
 {
 public:
-    BitcrusherParameters (juce::AudioParameterBool* power,
-                          juce::AudioParameterInt* resolution,
+    BitcrusherParameters (juce::AudioParameterBool* power, juce::AudioParameterInt* resolution,
                           juce::AudioParameterInt* downsampling);
 
     void addToProcessor (juce::AudioProcessor&) override;
@@ -83,9 +78,7 @@ public:
 class MixerParameters : public Parameters
 {
 public:
-    MixerParameters (juce::AudioParameterFloat* pan,
-                     juce::AudioParameterFloat* mix,
-                     juce::AudioParameterFloat* level);
+    MixerParameters (juce::AudioParameterFloat* pan, juce::AudioParameterFloat* mix, juce::AudioParameterFloat* level);
 
     void addToProcessor (juce::AudioProcessor&) override;
     void saveToXml (juce::XmlElement&) const override;

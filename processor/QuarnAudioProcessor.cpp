@@ -15,23 +15,24 @@ namespace
     }
 
     // A float parameter with an explicit range: interval 0 and a fixed skew.
-    juce::AudioParameterFloat* makeSkewedFloat (const char* id, const char* section, const char* name,
-                                                float start, float end, float skew, float defaultValue)
+    juce::AudioParameterFloat* makeSkewedFloat (const char* id, const char* section, const char* name, float start,
+                                                float end, float skew, float defaultValue)
     {
         return new juce::AudioParameterFloat (parameterID (id), displayName (section, name),
-                                              juce::NormalisableRange<float> (start, end, 0.0f, skew),
-                                              defaultValue, juce::AudioParameterFloatAttributes {});
+                                              juce::NormalisableRange<float> (start, end, 0.0f, skew), defaultValue,
+                                              juce::AudioParameterFloatAttributes {});
     }
 
     // A float parameter with the framework's simple range: interval 0.01, no skew.
-    juce::AudioParameterFloat* makeFloat (const char* id, const char* section, const char* name,
-                                          float minimum, float maximum, float defaultValue)
+    juce::AudioParameterFloat* makeFloat (const char* id, const char* section, const char* name, float minimum,
+                                          float maximum, float defaultValue)
     {
-        return new juce::AudioParameterFloat (parameterID (id), displayName (section, name), minimum, maximum, defaultValue);
+        return new juce::AudioParameterFloat (parameterID (id), displayName (section, name), minimum, maximum,
+                                              defaultValue);
     }
 
-    juce::AudioParameterInt* makeInt (const char* id, const char* section, const char* name,
-                                      int minimum, int maximum, int defaultValue)
+    juce::AudioParameterInt* makeInt (const char* id, const char* section, const char* name, int minimum, int maximum,
+                                      int defaultValue)
     {
         return new juce::AudioParameterInt (parameterID (id), displayName (section, name), minimum, maximum,
                                             defaultValue, juce::AudioParameterIntAttributes {});
@@ -68,8 +69,7 @@ QuarnAudioProcessor::QuarnAudioProcessor()
       distortionParameters { makeBool ("7", "Distortion", false),
                              makeChoice ("8", "Distortion", "Type", distortionTypeChoices),
                              makeFloat ("9", "Distortion", "Gain", 0.0f, 50.0f, 0.0f) },
-      bitcrusherParameters { makeBool ("10", "Bitcrusher", true),
-                             makeInt ("11", "Bitcrusher", "Resolution", 1, 24, 24),
+      bitcrusherParameters { makeBool ("10", "Bitcrusher", true), makeInt ("11", "Bitcrusher", "Resolution", 1, 24, 24),
                              makeInt ("12", "Bitcrusher", "Downsampling", 1, 50, 1) },
       mixerParameters { makeFloat ("13", "Mixer", "Pan", -1.0f, 1.0f, 0.0f),
                         makeFloat ("14", "Mixer", "Mix", 0.0f, 1.0f, 1.0f),
@@ -84,7 +84,8 @@ QuarnAudioProcessor::~QuarnAudioProcessor() = default;
 // Section order: the order of registering, saving and restoring.
 std::array<Parameters*, 5> QuarnAudioProcessor::sectionGroups() noexcept
 {
-    return { &detectorParameters, &noiseTextureParameters, &distortionParameters, &bitcrusherParameters, &mixerParameters };
+    return { &detectorParameters, &noiseTextureParameters, &distortionParameters, &bitcrusherParameters,
+             &mixerParameters };
 }
 
 //==============================================================================
@@ -95,8 +96,7 @@ const juce::String QuarnAudioProcessor::getName() const
 
 void QuarnAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    processSpec = { sampleRate,
-                    static_cast<juce::uint32> (juce::jmax (0, maximumExpectedSamplesPerBlock)),
+    processSpec = { sampleRate, static_cast<juce::uint32> (juce::jmax (0, maximumExpectedSamplesPerBlock)),
                     static_cast<juce::uint32> (getTotalNumOutputChannels()) };
 
     oversampling.initProcessing (processSpec.maximumBlockSize);
@@ -116,9 +116,7 @@ void QuarnAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedS
     resetDetector (detectorParameters.movingAverage->get());
 }
 
-void QuarnAudioProcessor::releaseResources()
-{
-}
+void QuarnAudioProcessor::releaseResources() {}
 
 void QuarnAudioProcessor::resetDetector (int newWindowLength)
 {
@@ -132,23 +130,47 @@ void QuarnAudioProcessor::resetDetector (int newWindowLength)
 }
 
 //==============================================================================
-double QuarnAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool QuarnAudioProcessor::acceptsMidi() const { return false; }
-bool QuarnAudioProcessor::producesMidi() const { return false; }
-bool QuarnAudioProcessor::isMidiEffect() const { return false; }
+double QuarnAudioProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
+bool QuarnAudioProcessor::acceptsMidi() const
+{
+    return false;
+}
+bool QuarnAudioProcessor::producesMidi() const
+{
+    return false;
+}
+bool QuarnAudioProcessor::isMidiEffect() const
+{
+    return false;
+}
 
 juce::AudioProcessorEditor* QuarnAudioProcessor::createEditor()
 {
     return new QuarnAudioProcessorEditor (*this);
 }
 
-bool QuarnAudioProcessor::hasEditor() const { return true; }
+bool QuarnAudioProcessor::hasEditor() const
+{
+    return true;
+}
 
 //==============================================================================
-int QuarnAudioProcessor::getNumPrograms() { return 1; }
-int QuarnAudioProcessor::getCurrentProgram() { return 0; }
+int QuarnAudioProcessor::getNumPrograms()
+{
+    return 1;
+}
+int QuarnAudioProcessor::getCurrentProgram()
+{
+    return 0;
+}
 void QuarnAudioProcessor::setCurrentProgram (int) {}
-const juce::String QuarnAudioProcessor::getProgramName (int) { return {}; }
+const juce::String QuarnAudioProcessor::getProgramName (int)
+{
+    return {};
+}
 
 void QuarnAudioProcessor::changeProgramName (int, const juce::String&)
 {

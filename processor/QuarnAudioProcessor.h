@@ -81,8 +81,8 @@ private:
     float distortionGain() const noexcept;
     float noiseStep() noexcept;
     void designNoiseFilter (int type, float cutoff, double sampleRate) noexcept;
-    void noiseAndDetectorPass (const float* const* sidechain, float* const* work,
-                               int numSamples, int numMainChannels) noexcept;
+    void noiseAndDetectorPass (const float* const* sidechain, float* const* work, int numSamples,
+                               int numMainChannels) noexcept;
     float gateThreshold() noexcept;
     void distortionStep (float& sample, float gain) const noexcept;
     void bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept;
@@ -92,7 +92,8 @@ private:
     juce::dsp::IIR::Filter<float> noiseFilter;
     juce::dsp::DryWetMixer<float> dryWetMixer;
     juce::dsp::Gain<float> outputGain;
-    juce::dsp::Oversampling<float> oversampling { 2, 0, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, false };
+    juce::dsp::Oversampling<float> oversampling { 2, 0, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR,
+                                                  false, false };
     juce::dsp::Panner<float> panner;
     juce::dsp::ProcessSpec processSpec {};
     juce::Random random;

@@ -77,8 +77,8 @@ void QuarnAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     // pieces that fit the buffers prepared for it.
     for (int start = 0; start < numSamples; start += preparedSize)
     {
-        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(),
-                                        start, juce::jmin (preparedSize, numSamples - start));
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
+                                        juce::jmin (preparedSize, numSamples - start));
         processPiece (piece);
     }
 }
@@ -225,8 +225,8 @@ inline void QuarnAudioProcessor::distortionStep (float& sample, float gain) cons
 // At every sample index the noise step, then the detector step, which adds the noise to working
 // channel c where sidechain channel c is above the threshold. The Detector's running values live
 // in locals for the block, so that they stay in registers.
-void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, float* const* work,
-                                                int numSamples, int numMainChannels) noexcept
+void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, float* const* work, int numSamples,
+                                                int numMainChannels) noexcept
 {
     const auto windowLength = detectorWindowLength;
     const auto inverseWindowLength = 1.0f / static_cast<float> (windowLength);
@@ -259,8 +259,8 @@ void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, f
             frame[channel] = magnitude;
 
             const auto source = warmingUp ? magnitude : average;
-            const auto envelope = static_cast<float> (static_cast<double> (source * sensitivity) + 1.0
-                                                      - static_cast<double> (sensitivity));
+            const auto envelope = static_cast<float> (static_cast<double> (source * sensitivity) + 1.0 -
+                                                      static_cast<double> (sensitivity));
 
             if (magnitude > threshold)
                 output[i] += envelope * noise;
@@ -295,9 +295,11 @@ void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, f
 }
 
 // Distorts the samples that the hold keeps, then quantises them and holds them.
-void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept
+void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels,
+                                          float gain) const noexcept
 {
-    const auto steps = static_cast<int> (static_cast<float> (std::ldexp (1.0, bitcrusherParameters.resolution->get() - 1)));
+    const auto steps =
+        static_cast<int> (static_cast<float> (std::ldexp (1.0, bitcrusherParameters.resolution->get() - 1)));
     const auto stepSize = 1.0f / static_cast<float> (steps);
 
     for (int channel = 0; channel < numMainChannels; ++channel)

@@ -84,10 +84,8 @@ bool xmlReaderCanTake (const void* data, int sizeInBytes)
             // one. Nothing else, so no DOCTYPE either.
             const auto* next = p + 1;
             const auto opensTag = next != end && isNameStart (*next);
-            const auto known = opensTag
-                               || (next != end && (*next == '/' || (*next == '?' && ! tagSeen)))
-                               || startsWith (next, end, "!--")
-                               || startsWith (next, end, "![CDATA[");
+            const auto known = opensTag || (next != end && (*next == '/' || (*next == '?' && ! tagSeen))) ||
+                               startsWith (next, end, "!--") || startsWith (next, end, "![CDATA[");
 
             if (! known || ++angleBrackets > maxAngleBrackets)
                 return false;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds Quarn with its tests and benchmark, fuzzes the saved-state restore for a minute, then runs
-# every test (window tests under Xvfb).
+# Checks the formatting, builds Quarn with its tests and benchmark, fuzzes the saved-state restore
+# for a minute, then runs every test (window tests under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+
+# The tree stays formatted with its .clang-format: an unformatted file fails the run here.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=ON >/dev/null
 cmake --build build-tests -j "$(nproc)"

@@ -19,16 +19,21 @@ namespace
     const Resource resources[] = {
         { "checkbox_png", "checkbox.png", BinaryData::checkbox_png, BinaryData::checkbox_pngSize, 240, false },
         { "control_png", "control.png", BinaryData::control_png, BinaryData::control_pngSize, 64, false },
-        { "decreasingConcaveDown_png", "decreasingConcaveDown.png", BinaryData::decreasingConcaveDown_png, BinaryData::decreasingConcaveDown_pngSize, 64, false },
+        { "decreasingConcaveDown_png", "decreasingConcaveDown.png", BinaryData::decreasingConcaveDown_png,
+          BinaryData::decreasingConcaveDown_pngSize, 64, false },
         { "downArrow_png", "downArrow.png", BinaryData::downArrow_png, BinaryData::downArrow_pngSize, 64, false },
-        { "downDoubleArrow_png", "downDoubleArrow.png", BinaryData::downDoubleArrow_png, BinaryData::downDoubleArrow_pngSize, 64, false },
+        { "downDoubleArrow_png", "downDoubleArrow.png", BinaryData::downDoubleArrow_png,
+          BinaryData::downDoubleArrow_pngSize, 64, false },
         { "filter_png", "filter.png", BinaryData::filter_png, BinaryData::filter_pngSize, 64, false },
-        { "increasingConcaveDown_png", "increasingConcaveDown.png", BinaryData::increasingConcaveDown_png, BinaryData::increasingConcaveDown_pngSize, 64, true },
-        { "information_png", "information.png", BinaryData::information_png, BinaryData::information_pngSize, 64, false },
+        { "increasingConcaveDown_png", "increasingConcaveDown.png", BinaryData::increasingConcaveDown_png,
+          BinaryData::increasingConcaveDown_pngSize, 64, true },
+        { "information_png", "information.png", BinaryData::information_png, BinaryData::information_pngSize, 64,
+          false },
         { "keyboard_png", "keyboard.png", BinaryData::keyboard_png, BinaryData::keyboard_pngSize, 64, false },
         { "leftArrow_png", "leftArrow.png", BinaryData::leftArrow_png, BinaryData::leftArrow_pngSize, 64, false },
         { "power_png", "power.png", BinaryData::power_png, BinaryData::power_pngSize, 64, false },
-        { "quarternote_png", "quarternote.png", BinaryData::quarternote_png, BinaryData::quarternote_pngSize, 64, true },
+        { "quarternote_png", "quarternote.png", BinaryData::quarternote_png, BinaryData::quarternote_pngSize, 64,
+          true },
         { "reset_png", "reset.png", BinaryData::reset_png, BinaryData::reset_pngSize, 64, false },
         { "rightArrow_png", "rightArrow.png", BinaryData::rightArrow_png, BinaryData::rightArrow_pngSize, 64, false },
         { "shape_png", "shape.png", BinaryData::shape_png, BinaryData::shape_pngSize, 64, false },
@@ -159,8 +164,8 @@ TEST (BinaryData, EachImageIsABlackGlyphOnATransparentBackground)
 
         const auto area = resource.pixels * resource.pixels;
         EXPECT_EQ (coloured, 0);
-        EXPECT_GT (opaque, area / 20);      // a solid glyph,
-        EXPECT_GT (transparent, area / 3);  // on a clear ground,
+        EXPECT_GT (opaque, area / 20);     // a solid glyph,
+        EXPECT_GT (transparent, area / 3); // on a clear ground,
         EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
     }
 }

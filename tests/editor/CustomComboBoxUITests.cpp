@@ -36,10 +36,7 @@ namespace
 
     bool near (juce::Colour a, juce::Colour b, int tolerance = 2)
     {
-        const auto close = [tolerance] (juce::uint8 x, juce::uint8 y)
-        {
-            return std::abs (x - y) <= tolerance;
-        };
+        const auto close = [tolerance] (juce::uint8 x, juce::uint8 y) { return std::abs (x - y) <= tolerance; };
         return close (a.getAlpha(), b.getAlpha()) && close (a.getRed(), b.getRed()) &&
                close (a.getGreen(), b.getGreen()) && close (a.getBlue(), b.getBlue());
     }

@@ -13,8 +13,8 @@ namespace
     };
 
     // One knob drawn by the look-and-feel into a transparent image, with the framework's default angles.
-    juce::Image drawKnob (juce::Rectangle<int> imageSize, juce::Rectangle<int> area, float position, KnobColours colours,
-                          bool enabled = true)
+    juce::Image drawKnob (juce::Rectangle<int> imageSize, juce::Rectangle<int> area, float position,
+                          KnobColours colours, bool enabled = true)
     {
         CustomSliderUI lookAndFeel;
         juce::Slider slider;
@@ -162,7 +162,8 @@ TEST (CustomSliderUI, DisabledKnobHasNoValueArc)
 
     EXPECT_GT (totalCoverage (enabled), 100.0f);
     EXPECT_EQ (totalCoverage (disabled), 0.0f);
-    EXPECT_NEAR (totalCoverage (disabledRing), totalCoverage (drawKnob ({ 56, 48 }, { 0, 0, 56, 48 }, 1.0f, { red, none, red })), 0.01f);
+    EXPECT_NEAR (totalCoverage (disabledRing),
+                 totalCoverage (drawKnob ({ 56, 48 }, { 0, 0, 56, 48 }, 1.0f, { red, none, red })), 0.01f);
 }
 
 TEST (CustomSliderUI, NegativeAreaDrawsNothing)

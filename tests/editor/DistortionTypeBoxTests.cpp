@@ -201,12 +201,13 @@ TEST_F (TypeBox, ATickBetweenTheChoiceAndItsNotificationKeepsTheChoice)
     // carries its notification: a tick run there lands in between.
     float typeBeforeNotification = -1.0f;
     juce::String shownAfterTick;
-    FirstChange tickInBetween ([&]
-                               {
-                                   typeBeforeNotification = valueOf (typeIndex);
-                                   panelComponent.timerCallback();
-                                   shownAfterTick = box().getText();
-                               });
+    FirstChange tickInBetween (
+        [&]
+        {
+            typeBeforeNotification = valueOf (typeIndex);
+            panelComponent.timerCallback();
+            shownAfterTick = box().getText();
+        });
     box().getSelectedIdAsValue().addListener (&tickInBetween);
 
     choose ("Fold");

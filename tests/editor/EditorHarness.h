@@ -128,10 +128,7 @@ namespace EditorHarness
                 peer().handleKeyPress (juce::KeyPress (static_cast<int> (character), {}, character));
         }
 
-        void pressKey (int keyCode)
-        {
-            peer().handleKeyPress (juce::KeyPress (keyCode));
-        }
+        void pressKey (int keyCode) { peer().handleKeyPress (juce::KeyPress (keyCode)); }
 
     private:
         juce::ComponentPeer& peer() const
@@ -168,8 +165,8 @@ namespace EditorHarness
             juce::ModifierKeys::currentModifiers = modifiers;
 
             peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, modifiers,
-                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                     eventTime);
+                                     juce::MouseInputSource::defaultPressure,
+                                     juce::MouseInputSource::defaultOrientation, eventTime);
         }
 
         juce::Component& window;

@@ -69,7 +69,8 @@ TEST_F (WindowTest, PaintsTheBackgroundAndSetsTheLookAndFeelDefaults)
     const auto image = snapshot (window);
 
     EXPECT_EQ (image.getPixelAt (2, 2), background);
-    EXPECT_EQ (juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::Label::textColourId), juce::Colour (0xFF9F9F9F));
+    EXPECT_EQ (juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::Label::textColourId),
+               juce::Colour (0xFF9F9F9F));
     EXPECT_EQ (juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::DrawableButton::backgroundOnColourId),
                juce::Colour (0x01004012));
 }

@@ -89,7 +89,8 @@ namespace
         template <typename Panel>
         std::vector<bool> switchStatesOf()
         {
-            return shownBy<Panel, juce::DrawableButton> ([] (juce::DrawableButton& button) { return button.getToggleState(); });
+            return shownBy<Panel, juce::DrawableButton> ([] (juce::DrawableButton& button)
+                                                         { return button.getToggleState(); });
         }
 
         // Every control of the five section panels at its parameter's factory value.
@@ -98,15 +99,16 @@ namespace
             using Knobs = std::vector<double>;
             using Switches = std::vector<bool>;
 
-            return knobValuesOf<DetectorComponent>() == Knobs { -20.0, 0.5, 1024.0 }
-                   && knobValuesOf<NoiseTextureComponent>() == Knobs { 20000.0, 0.5 }
-                   && switchStatesOf<NoiseTextureComponent>() == Switches { false, false }
-                   && knobValuesOf<DistortionComponent>() == Knobs { 0.0 }
-                   && switchStatesOf<DistortionComponent>() == Switches { false }
-                   && onlyChildOf<juce::ComboBox> (onlyChildOf<DistortionComponent> (*editor)).getSelectedItemIndex() == 0
-                   && knobValuesOf<BitcrusherComponent>() == Knobs { 24.0, 1.0 }
-                   && switchStatesOf<BitcrusherComponent>() == Switches { true }
-                   && knobValuesOf<MixerComponent>() == Knobs { 0.0, 1.0, 0.0 };
+            return knobValuesOf<DetectorComponent>() == Knobs { -20.0, 0.5, 1024.0 } &&
+                   knobValuesOf<NoiseTextureComponent>() == Knobs { 20000.0, 0.5 } &&
+                   switchStatesOf<NoiseTextureComponent>() == Switches { false, false } &&
+                   knobValuesOf<DistortionComponent>() == Knobs { 0.0 } &&
+                   switchStatesOf<DistortionComponent>() == Switches { false } &&
+                   onlyChildOf<juce::ComboBox> (onlyChildOf<DistortionComponent> (*editor)).getSelectedItemIndex() ==
+                       0 &&
+                   knobValuesOf<BitcrusherComponent>() == Knobs { 24.0, 1.0 } &&
+                   switchStatesOf<BitcrusherComponent>() == Switches { true } &&
+                   knobValuesOf<MixerComponent>() == Knobs { 0.0, 1.0, 0.0 };
         }
         juce::TextButton& initButton() { return onlyChildOf<juce::TextButton> (panel()); }
         juce::DrawableButton& aboutButton() { return onlyChildOf<juce::DrawableButton> (panel()); }
@@ -176,8 +178,8 @@ TEST_F (InformationPanel, ControlsSitAtTheirBoundsWithTheirTextsAndSettings)
         float fontHeight;
     };
 
-    for (const auto& expected : { Text { labels[0], "Noise Texture | Distortion | Bitcusher", 11.0f },
-                                  Text { labels[1], "Quarn", 18.0f } })
+    for (const auto& expected :
+         { Text { labels[0], "Noise Texture | Distortion | Bitcusher", 11.0f }, Text { labels[1], "Quarn", 18.0f } })
     {
         SCOPED_TRACE (expected.text);
         EXPECT_EQ (expected.label->getText(), expected.text);
@@ -262,10 +264,9 @@ TEST_F (InformationPanel, RestingTheMouseOnAButtonShowsItsTooltip)
     // The pointer moves without a button down, as the windowing system reports it.
     const auto pointerTo = [this] (juce::Point<float> at)
     {
-        editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {},
-                                            juce::MouseInputSource::defaultPressure,
-                                            juce::MouseInputSource::defaultOrientation,
-                                            juce::Time::currentTimeMillis());
+        editor->getPeer()->handleMouseEvent (
+            juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
+            juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
     };
 
     const Tip tips[] = { { initButton(), "Restore state to factory default." }, { aboutButton(), "About Quarn ..." } };
@@ -294,8 +295,8 @@ TEST_F (InformationPanel, RestingTheMouseOnAButtonShowsItsTooltip)
 TEST_F (InformationPanel, InitRestoresTheChangedParametersInOrderThenUpdatesTheDisplay)
 {
     // A value away from its default for every parameter, by identifier.
-    const float changedValues[] = { -61.5f, 0.3f, 16.0f, 1.0f, 1.0f, 500.0f, 0.8f, 1.0f,
-                                    2.0f, 12.5f, 0.0f, 8.0f, 4.0f, -0.4f, 0.3f, -30.0f };
+    const float changedValues[] = { -61.5f, 0.3f,  16.0f, 1.0f, 1.0f, 500.0f, 0.8f, 1.0f,
+                                    2.0f,   12.5f, 0.0f,  8.0f, 4.0f, -0.4f,  0.3f, -30.0f };
 
     struct Case
     {

@@ -51,7 +51,8 @@ TEST (PanelFrame, PowerSwitchIsADimOrBrightPowerSymbolThatTogglesOnEveryClick)
     };
 
     // The black glyph is drawn, then the white tint over it: grey where the glyph is solid.
-    for (const auto& state : { State { false, juce::Colour (0x66FFFFFF), 0x66 }, State { true, juce::Colour (0xCCFFFFFF), 0xCC } })
+    for (const auto& state :
+         { State { false, juce::Colour (0x66FFFFFF), 0x66 }, State { true, juce::Colour (0xCCFFFFFF), 0xCC } })
     {
         SCOPED_TRACE (state.on ? "on" : "off");
         button.setToggleState (state.on, juce::dontSendNotification);

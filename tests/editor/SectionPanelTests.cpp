@@ -22,11 +22,26 @@ namespace
         juce::Rectangle<int> bounds;
     };
 
-    Child title (const char* text, juce::Rectangle<int> bounds) { return { label, text, 18.0f, bounds }; }
-    Child caption (const char* text, juce::Rectangle<int> bounds) { return { label, text, 10.5f, bounds }; }
-    Child switchAt (juce::Rectangle<int> bounds) { return { imageButton, nullptr, 0.0f, bounds }; }
-    Child boxAt (juce::Rectangle<int> bounds) { return { choiceBox, nullptr, 0.0f, bounds }; }
-    Child knobAt (juce::Rectangle<int> bounds) { return { rotaryKnob, nullptr, 0.0f, bounds }; }
+    Child title (const char* text, juce::Rectangle<int> bounds)
+    {
+        return { label, text, 18.0f, bounds };
+    }
+    Child caption (const char* text, juce::Rectangle<int> bounds)
+    {
+        return { label, text, 10.5f, bounds };
+    }
+    Child switchAt (juce::Rectangle<int> bounds)
+    {
+        return { imageButton, nullptr, 0.0f, bounds };
+    }
+    Child boxAt (juce::Rectangle<int> bounds)
+    {
+        return { choiceBox, nullptr, 0.0f, bounds };
+    }
+    Child knobAt (juce::Rectangle<int> bounds)
+    {
+        return { rotaryKnob, nullptr, 0.0f, bounds };
+    }
 
     struct Layout
     {
@@ -36,23 +51,28 @@ namespace
     };
 
     const Layout layouts[] = {
-        { "Detector", detector,
+        { "Detector",
+          detector,
           { title ("Detector", { 0, 8, 184, 24 }), caption ("Threshold", { 8, 48, 56, 16 }),
             caption ("Sensitivity", { 64, 48, 56, 16 }), caption ("Moving\nAverage", { 120, 39, 56, 24 }),
             knobAt ({ 8, 64, 56, 64 }), knobAt ({ 64, 64, 56, 64 }), knobAt ({ 120, 64, 56, 64 }) } },
-        { "Noise Texture", noiseTexture,
+        { "Noise Texture",
+          noiseTexture,
           { title ("Noise Texture", { 0, 7, 184, 24 }), caption ("Cutoff", { 64, 48, 56, 16 }),
             caption ("Level", { 120, 48, 56, 16 }), switchAt ({ 8, 10, 18, 18 }), switchAt ({ 46, 110, 18, 18 }),
             knobAt ({ 60, 64, 64, 64 }), knobAt ({ 120, 64, 56, 64 }) } },
-        { "Distortion", distortion,
+        { "Distortion",
+          distortion,
           { title ("Distortion", { 0, 7, 184, 24 }), caption ("Type", { 8, 48, 112, 16 }),
             caption ("Gain", { 120, 48, 56, 16 }), switchAt ({ 8, 10, 18, 18 }), boxAt ({ 12, 66, 104, 20 }),
             knobAt ({ 120, 64, 56, 64 }) } },
-        { "Bitcrusher", bitcrusher,
+        { "Bitcrusher",
+          bitcrusher,
           { title ("Bitcrusher", { 0, 7, 128, 24 }), caption ("Resolution", { 8, 48, 56, 16 }),
             caption ("Downsampling", { 58, 48, 68, 16 }), switchAt ({ 8, 10, 18, 18 }), knobAt ({ 8, 64, 56, 64 }),
             knobAt ({ 64, 64, 56, 64 }) } },
-        { "Mixer", mixer,
+        { "Mixer",
+          mixer,
           { title ("Mixer", { 0, 7, 184, 24 }), caption ("Pan", { 8, 48, 56, 16 }), caption ("Mix", { 64, 48, 56, 16 }),
             caption ("Level", { 120, 48, 56, 16 }), knobAt ({ 8, 64, 56, 64 }), knobAt ({ 64, 64, 56, 64 }),
             knobAt ({ 120, 64, 56, 64 }) } },
@@ -120,13 +140,15 @@ namespace
     // Channel by channel within one step: the renderer's blend rounds its own way.
     ::testing::AssertionResult closeTo (juce::Colour actual, juce::Colour expected)
     {
-        const auto near = [] (juce::uint8 a, juce::uint8 b) { return std::abs (static_cast<int> (a) - static_cast<int> (b)) <= 1; };
+        const auto near = [] (juce::uint8 a, juce::uint8 b)
+        { return std::abs (static_cast<int> (a) - static_cast<int> (b)) <= 1; };
 
-        if (near (actual.getAlpha(), expected.getAlpha()) && near (actual.getRed(), expected.getRed())
-            && near (actual.getGreen(), expected.getGreen()) && near (actual.getBlue(), expected.getBlue()))
+        if (near (actual.getAlpha(), expected.getAlpha()) && near (actual.getRed(), expected.getRed()) &&
+            near (actual.getGreen(), expected.getGreen()) && near (actual.getBlue(), expected.getBlue()))
             return ::testing::AssertionSuccess();
 
-        return ::testing::AssertionFailure() << actual.toDisplayString (true) << " is not " << expected.toDisplayString (true);
+        return ::testing::AssertionFailure()
+               << actual.toDisplayString (true) << " is not " << expected.toDisplayString (true);
     }
 
     class SectionPanel : public SectionPanelTest
@@ -136,7 +158,8 @@ namespace
 
         void hostSetsAndKnobFollows (const KnobCase& c, float value, double shown)
         {
-            hostSetsAndPanelFollows (c.parameterIndex, value, [&] { return std::abs (knob (c).getValue() - shown) < 1.0e-6; });
+            hostSetsAndPanelFollows (c.parameterIndex, value,
+                                     [&] { return std::abs (knob (c).getValue() - shown) < 1.0e-6; });
         }
     };
 }
@@ -216,7 +239,8 @@ TEST_F (SectionPanel, EachDrawsItsSeparatorAndGreyLabelsOnTheBackground)
             SCOPED_TRACE (labelComponent->getText());
             EXPECT_EQ (labelComponent->findColour (juce::Label::textColourId), juce::Colour (0xFF9F9F9F));
 
-            const auto brightest = brightestIn (image, window.getLocalArea (&panelComponent, labelComponent->getBounds()));
+            const auto brightest =
+                brightestIn (image, window.getLocalArea (&panelComponent, labelComponent->getBounds()));
 
             for (auto channel : { brightest.getRed(), brightest.getGreen(), brightest.getBlue() })
             {

@@ -25,8 +25,8 @@ namespace
         Harness()
         {
             // Off every default, so that a restore from defaults shows.
-            const float start[] = { -40.0f, 0.3f, 256.0f, 1.0f, 1.0f, 440.0f, 0.2f, 1.0f, 3.0f, 20.0f,
-                                    0.0f, 12.0f, 7.0f, 0.5f, 0.4f, -12.0f };
+            const float start[] = { -40.0f, 0.3f,  256.0f, 1.0f,  1.0f, 440.0f, 0.2f, 1.0f,
+                                    3.0f,   20.0f, 0.0f,   12.0f, 7.0f, 0.5f,   0.4f, -12.0f };
             auto& parameters = processor.getParameters();
 
             for (int i = 0; i < parameters.size(); ++i)
@@ -69,8 +69,7 @@ namespace
             const auto restored = ParameterValues::read (processor);
 
             check (ParameterValues::finiteAndInRange (processor), "a parameter is not finite or out of range");
-            check (restored == startValues || namesStateTag (block),
-                   "parameters changed without the state's tag");
+            check (restored == startValues || namesStateTag (block), "parameters changed without the state's tag");
             check (assertions.unexpected().isEmpty(), "an assertion fired");
 
             juce::MemoryBlock saved;

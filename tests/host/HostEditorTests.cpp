@@ -11,8 +11,7 @@ namespace
     // The plug-in's view in a host window on the desktop, as a DAW opens it.
     struct OpenView
     {
-        explicit OpenView (juce::AudioPluginInstance& instance)
-            : window (instance.createEditorIfNeeded())
+        explicit OpenView (juce::AudioPluginInstance& instance) : window (instance.createEditorIfNeeded())
         {
             if (window == nullptr)
                 return;

@@ -7,7 +7,11 @@
 
 namespace
 {
-    struct Setting { const char* name; float normalised; };
+    struct Setting
+    {
+        const char* name;
+        float normalised;
+    };
 
     float hardClip (float x)
     {
@@ -83,7 +87,8 @@ TEST (HostRender, BundleRendersWhatTheFormulasGive)
                 auto* samples = expected.getWritePointer (channel);
 
                 for (int i = 0; i < blockSize; ++i)
-                    samples[i] = c.distortion ? c.curve (buffer.getSample (channel, i) * gain) : buffer.getSample (channel, i);
+                    samples[i] =
+                        c.distortion ? c.curve (buffer.getSample (channel, i) * gain) : buffer.getSample (channel, i);
 
                 if (c.bitcrusher)
                     LiteralFormulas::crush (samples, blockSize, steps, [&c] (int) { return c.downsampling; });
@@ -92,7 +97,9 @@ TEST (HostRender, BundleRendersWhatTheFormulasGive)
             instance->processBlock (buffer, midi);
 
             for (int channel = 0; channel < 2; ++channel)
-                ASSERT_EQ (std::memcmp (buffer.getReadPointer (channel), expected.getReadPointer (channel), sizeof (float) * blockSize), 0)
+                ASSERT_EQ (std::memcmp (buffer.getReadPointer (channel), expected.getReadPointer (channel),
+                                        sizeof (float) * blockSize),
+                           0)
                     << "block " << block << ", channel " << channel;
         }
 

@@ -7,10 +7,12 @@
 TEST (HostState, FreshInstanceRestoresWhatAnotherSaved)
 {
     const std::pair<const char*, float> changes[] = {
-        { "Detector | Threshold", 0.25f }, { "Detector | Moving Average", 0.5f }, { "Noise Texture | Power", 1.0f },
-        { "Noise Texture | Filter Type", 1.0f }, { "Noise Texture | Cutoff", 0.3f }, { "Distortion | Type", 1.0f },
-        { "Distortion | Gain", 0.4f }, { "Bitcrusher | Power", 0.0f }, { "Bitcrusher | Resolution", 0.5f },
-        { "Mixer | Pan", 0.2f }, { "Mixer | Level", 0.9f }, { "Bypass", 1.0f },
+        { "Detector | Threshold", 0.25f },   { "Detector | Moving Average", 0.5f },
+        { "Noise Texture | Power", 1.0f },   { "Noise Texture | Filter Type", 1.0f },
+        { "Noise Texture | Cutoff", 0.3f },  { "Distortion | Type", 1.0f },
+        { "Distortion | Gain", 0.4f },       { "Bitcrusher | Power", 0.0f },
+        { "Bitcrusher | Resolution", 0.5f }, { "Mixer | Pan", 0.2f },
+        { "Mixer | Level", 0.9f },           { "Bypass", 1.0f },
     };
 
     auto saving = HostedQuarn::create();

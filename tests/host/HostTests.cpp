@@ -18,15 +18,27 @@ TEST (Host, ListsSixteenParametersThenBypass)
     auto instance = HostedQuarn::create();
     ASSERT_NE (instance, nullptr);
 
-    const char* names[] = { "Detector | Threshold", "Detector | Sensitivity", "Detector | Moving Average",
-                            "Noise Texture | Power", "Noise Texture | Filter Type", "Noise Texture | Cutoff",
-                            "Noise Texture | Level", "Distortion | Power", "Distortion | Type", "Distortion | Gain",
-                            "Bitcrusher | Power", "Bitcrusher | Resolution", "Bitcrusher | Downsampling",
-                            "Mixer | Pan", "Mixer | Mix", "Mixer | Level", "Bypass" };
+    const char* names[] = { "Detector | Threshold",
+                            "Detector | Sensitivity",
+                            "Detector | Moving Average",
+                            "Noise Texture | Power",
+                            "Noise Texture | Filter Type",
+                            "Noise Texture | Cutoff",
+                            "Noise Texture | Level",
+                            "Distortion | Power",
+                            "Distortion | Type",
+                            "Distortion | Gain",
+                            "Bitcrusher | Power",
+                            "Bitcrusher | Resolution",
+                            "Bitcrusher | Downsampling",
+                            "Mixer | Pan",
+                            "Mixer | Mix",
+                            "Mixer | Level",
+                            "Bypass" };
 
     // Normalised defaults; the last is the wrapper's bypass, off.
-    const float defaults[] = { 0.4964f, 0.5f, 1.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.0f, 0.0f, 0.0f,
-                               1.0f, 1.0f, 0.0f, 0.5f, 1.0f, 0.5066f, 0.0f };
+    const float defaults[] = { 0.4964f, 0.5f, 1.0f, 0.0f, 0.0f, 1.0f, 0.5f,    0.0f, 0.0f,
+                               0.0f,    1.0f, 1.0f, 0.0f, 0.5f, 1.0f, 0.5066f, 0.0f };
 
     const auto& parameters = instance->getParameters();
     ASSERT_EQ (parameters.size(), 17);
@@ -45,7 +57,12 @@ TEST (Host, ListsSixteenParametersThenBypass)
 TEST (Host, NegotiatesOnlyEqualMonoOrStereoMainBuses)
 {
     using Set = juce::AudioChannelSet;
-    struct Case { const char* name; Set input, sidechain, output; bool supported; };
+    struct Case
+    {
+        const char* name;
+        Set input, sidechain, output;
+        bool supported;
+    };
 
     const Case cases[] = {
         { "stereo", Set::stereo(), Set::stereo(), Set::stereo(), true },
@@ -92,7 +109,8 @@ TEST (Host, DefaultsLeaveTheSignalAsItIs)
     // At the defaults only the 24-bit resolution touches the signal.
     for (int channel = 0; channel < 2; ++channel)
         for (int i = 0; i < blockSize; ++i)
-            ASSERT_NEAR (buffer.getSample (channel, i), input.getSample (channel, i), std::ldexp (1.0f, -23)) << channel << ", " << i;
+            ASSERT_NEAR (buffer.getSample (channel, i), input.getSample (channel, i), std::ldexp (1.0f, -23))
+                << channel << ", " << i;
 
     instance->releaseResources();
 }

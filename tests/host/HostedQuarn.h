@@ -8,7 +8,11 @@ namespace HostedQuarn
     // The bundle folder: the module binary sits in Quarn.vst3/Contents/<architecture>/.
     inline juce::String bundlePath()
     {
-        return juce::File (QUARN_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory().getFullPathName();
+        return juce::File (QUARN_VST3_BINARY)
+            .getParentDirectory()
+            .getParentDirectory()
+            .getParentDirectory()
+            .getFullPathName();
     }
 
     inline juce::PluginDescription describe()

@@ -54,8 +54,14 @@ TEST (BlockFrame, PassesTheInputThroughWithEverySectionOff)
 
 TEST (BlockFrame, ScalesByTheOutputLevel)
 {
-    struct Case { float levelDb; float gain; };
-    const Case cases[] = { { 0.0f, 1.0f }, { 12.0f, std::pow (10.0f, 12.0f * 0.05f) }, { -6.0f, std::pow (10.0f, -6.0f * 0.05f) },
+    struct Case
+    {
+        float levelDb;
+        float gain;
+    };
+    const Case cases[] = { { 0.0f, 1.0f },
+                           { 12.0f, std::pow (10.0f, 12.0f * 0.05f) },
+                           { -6.0f, std::pow (10.0f, -6.0f * 0.05f) },
                            { -100.0f, 0.0f } };
 
     for (const auto& c : cases)

@@ -31,11 +31,22 @@ namespace
 // rounding) give bit for bit what the formulas give, under any automation.
 TEST (ChainExactness, EqualsTheLiteralChainBitForBit)
 {
-    struct Case { const char* name; double sampleRate; int blockSize; Set main; Set sidechain; int numBlocks; Change change; };
+    struct Case
+    {
+        const char* name;
+        double sampleRate;
+        int blockSize;
+        Set main;
+        Set sidechain;
+        int numBlocks;
+        Change change;
+    };
 
     const Case cases[] = {
-        { "44.1 kHz stereo, automation every 32 samples", 44100.0, 32, Set::stereo(), Set::stereo(), 400, randomiseEveryParameter },
-        { "48 kHz, automation at every sample", 48000.0, 1, Set::stereo(), Set::stereo(), 3000, randomiseEveryParameter },
+        { "44.1 kHz stereo, automation every 32 samples", 44100.0, 32, Set::stereo(), Set::stereo(), 400,
+          randomiseEveryParameter },
+        { "48 kHz, automation at every sample", 48000.0, 1, Set::stereo(), Set::stereo(), 3000,
+          randomiseEveryParameter },
         { "96 kHz mono", 96000.0, 32, Set::mono(), Set::mono(), 400, randomiseEveryParameter },
         { "48 kHz, sidechain disabled", 48000.0, 32, Set::stereo(), Set::disabled(), 200, randomiseEveryParameter },
         { "192 kHz, mono sidechain", 192000.0, 32, Set::stereo(), Set::mono(), 400, randomiseEveryParameter },
@@ -56,7 +67,9 @@ TEST (ChainExactness, EqualsTheLiteralChainBitForBit)
             rig.processWithReference (c.blockSize);
 
             for (int channel = 0; channel < rig.numMainChannels(); ++channel)
-                ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel), sizeof (float) * (size_t) c.blockSize), 0)
+                ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel),
+                                        sizeof (float) * (size_t) c.blockSize),
+                           0)
                     << "block " << block << ", channel " << channel;
         }
     }

@@ -17,8 +17,17 @@ namespace
 TEST (Detector, EnvelopeFollowsTheMagnitudeThenTheMovingAverage)
 {
     // The window set before a block: the block still runs with the old one, the check at its end resets.
-    struct Block { int frames; int window; };
-    struct Case { const char* name; int window; std::vector<Block> blocks; };
+    struct Block
+    {
+        int frames;
+        int window;
+    };
+    struct Case
+    {
+        const char* name;
+        int window;
+        std::vector<Block> blocks;
+    };
 
     const Case cases[] = {
         { "window 1 follows every frame", 1, { { 64, 1 } } },
@@ -58,7 +67,8 @@ TEST (Detector, EnvelopeFollowsTheMagnitudeThenTheMovingAverage)
                 auto expected = sidechainLevel (frame + i);
 
                 if (window > 1 && k >= window)
-                    expected = std::accumulate (sinceReset.end() - window, sinceReset.end(), 0.0f) / static_cast<float> (window);
+                    expected = std::accumulate (sinceReset.end() - window, sinceReset.end(), 0.0f) /
+                               static_cast<float> (window);
 
                 sinceReset.push_back (sidechainLevel (frame + i));
                 ASSERT_NE (rig.main (1)[i], 0.0f);
@@ -83,12 +93,23 @@ TEST (Detector, GateOpensOnlyAboveTheThreshold)
 {
     const auto justAboveOne = std::nextafter (1.0f, 2.0f);
 
-    struct Case { const char* name; float thresholdDb; std::vector<float> sidechain; std::vector<bool> open; };
+    struct Case
+    {
+        const char* name;
+        float thresholdDb;
+        std::vector<float> sidechain;
+        std::vector<bool> open;
+    };
 
     const Case cases[] = {
-        { "0 dB: exactly 1 stays closed", 0.0f, { 1.0f, justAboveOne, -1.0f, -1.5f, 0.999f, 0.0f, -justAboveOne },
+        { "0 dB: exactly 1 stays closed",
+          0.0f,
+          { 1.0f, justAboveOne, -1.0f, -1.5f, 0.999f, 0.0f, -justAboveOne },
           { false, true, false, true, false, false, true } },
-        { "a silent sidechain at the lowest threshold", -96.0f, { 0.0f, 0.0f, -0.0f, 0.0f }, { false, false, false, false } },
+        { "a silent sidechain at the lowest threshold",
+          -96.0f,
+          { 0.0f, 0.0f, -0.0f, 0.0f },
+          { false, false, false, false } },
         { "-20 dB", -20.0f, { 0.099f, 0.101f, -0.09f, -0.2f }, { false, true, false, true } },
     };
 
@@ -126,8 +147,9 @@ TEST (Detector, GateDecidesExactlyAtAnyThreshold)
         SCOPED_TRACE (juce::String (stored, 6) + " dB");
 
         const auto nearest = static_cast<float> (threshold);
-        const float magnitudes[] = { std::nextafter (std::nextafter (nearest, 0.0f), 0.0f), std::nextafter (nearest, 0.0f), nearest,
-                                     std::nextafter (nearest, 2.0f), std::nextafter (std::nextafter (nearest, 2.0f), 2.0f) };
+        const float magnitudes[] = { std::nextafter (std::nextafter (nearest, 0.0f), 0.0f),
+                                     std::nextafter (nearest, 0.0f), nearest, std::nextafter (nearest, 2.0f),
+                                     std::nextafter (std::nextafter (nearest, 2.0f), 2.0f) };
         const auto numFrames = static_cast<int> (std::size (magnitudes));
 
         for (int i = 0; i < numFrames; ++i)
@@ -149,7 +171,13 @@ TEST (Detector, GateDecidesExactlyAtAnyThreshold)
 
 TEST (Detector, SidechainChannelFeedsOnlyItsOwnChannel)
 {
-    struct Case { const char* name; juce::AudioChannelSet sidechain; float levels[2]; bool noisy[2]; };
+    struct Case
+    {
+        const char* name;
+        juce::AudioChannelSet sidechain;
+        float levels[2];
+        bool noisy[2];
+    };
 
     const Case cases[] = {
         { "left loud", juce::AudioChannelSet::stereo(), { 0.5f, 0.0f }, { true, false } },
@@ -199,27 +227,28 @@ TEST (Detector, NoiseSwitchedOffAddsNothingWhileTheRingRunsOn)
 
 TEST (NoiseTexture, ReachesTheOutputOnlyThroughTheWetPath)
 {
-    struct Case { const char* name; std::function<void (QuarnAudioProcessor&)> set; std::function<bool (float, float)> holds; };
+    struct Case
+    {
+        const char* name;
+        std::function<void (QuarnAudioProcessor&)> set;
+        std::function<bool (float, float)> holds;
+    };
 
     const Case cases[] = {
-        { "all other sections off: noise only where the gate is open", [] (QuarnAudioProcessor& p)
-          {
-              *p.bitcrusherParameters.power = false;
-          },
-          nullptr },
-        { "mix 0: the dry input only", [] (QuarnAudioProcessor& p)
-          {
-              *p.mixerParameters.mix = 0.0f;
-          },
+        { "all other sections off: noise only where the gate is open",
+          [] (QuarnAudioProcessor& p) { *p.bitcrusherParameters.power = false; }, nullptr },
+        { "mix 0: the dry input only", [] (QuarnAudioProcessor& p) { *p.mixerParameters.mix = 0.0f; },
           [] (float in, float out) { return out == in; } },
-        { "hard clip at 50 dB after the noise", [] (QuarnAudioProcessor& p)
+        { "hard clip at 50 dB after the noise",
+          [] (QuarnAudioProcessor& p)
           {
               *p.distortionParameters.power = true;
               *p.distortionParameters.type = 1;
               *p.distortionParameters.gain = 50.0f;
           },
           [] (float, float out) { return std::abs (out) <= 1.0f; } },
-        { "2 bits after the noise", [] (QuarnAudioProcessor& p)
+        { "2 bits after the noise",
+          [] (QuarnAudioProcessor& p)
           {
               *p.bitcrusherParameters.resolution = 2;
               *p.bitcrusherParameters.downsampling = 4;
@@ -267,7 +296,8 @@ TEST (NoiseTexture, ReachesTheOutputOnlyThroughTheWetPath)
 
                     if (c.holds == nullptr)
                     {
-                        ASSERT_EQ (out != in, static_cast<double> (rig.sidechain (channel)[i]) > threshold) << "sample " << i;
+                        ASSERT_EQ (out != in, static_cast<double> (rig.sidechain (channel)[i]) > threshold)
+                            << "sample " << i;
                     }
                     else if (block >= settledBlock)
                     {

@@ -23,13 +23,19 @@ namespace
     // Inputs where the curves and the quantiser change branch or lose precision, and beyond.
     std::vector<float> edgeInputs()
     {
-        std::vector<float> inputs { 0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                                    std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                                    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+        std::vector<float> inputs { 0.0f,
+                                    -0.0f,
+                                    std::numeric_limits<float>::denorm_min(),
+                                    std::numeric_limits<float>::min(),
+                                    std::numeric_limits<float>::max(),
+                                    -std::numeric_limits<float>::max(),
+                                    std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity(),
                                     std::numeric_limits<float>::quiet_NaN() };
 
-        const float anchors[] = { 1.0f, 2.0f / 3.0f, 4.0f / 3.0f, 2.0f, 3.0f, 4.0f, 5.0f, 7.0f, 9.0f, 316.22775f,
-                                  8388608.0f, 16777216.0f, 1.0e10f, 0x1p61f, 0x1p62f, 0x1p63f, 1.0e30f };
+        const float anchors[] = { 1.0f,    2.0f / 3.0f, 4.0f / 3.0f, 2.0f,       3.0f,       4.0f,
+                                  5.0f,    7.0f,        9.0f,        316.22775f, 8388608.0f, 16777216.0f,
+                                  1.0e10f, 0x1p61f,     0x1p62f,     0x1p63f,    1.0e30f };
 
         for (auto anchor : anchors)
         {
@@ -68,7 +74,13 @@ namespace
 
 TEST (Distortion, CurvesGiveTheirListedValues)
 {
-    struct Case { const char* name; float (*curve) (float); float x; float expected; };
+    struct Case
+    {
+        const char* name;
+        float (*curve) (float);
+        float x;
+        float expected;
+    };
 
     const Case cases[] = {
         { "soft 0.5", QuarnAudioProcessor::softClip, 0.5f, 0.5f },
@@ -106,7 +118,12 @@ TEST (Distortion, CurvesGiveTheirListedValues)
 
 TEST (Distortion, FoldAndWrapEqualTheirLiteralFormulasBitForBit)
 {
-    struct Case { const char* name; float (*fast) (float); float (*literal) (float); };
+    struct Case
+    {
+        const char* name;
+        float (*fast) (float);
+        float (*literal) (float);
+    };
 
     const Case cases[] = {
         { "fold", QuarnAudioProcessor::fold, LiteralFormulas::fold },
@@ -132,11 +149,17 @@ TEST (Distortion, FoldAndWrapEqualTheirLiteralFormulasBitForBit)
 
 TEST (Bitcrusher, QuantiserGivesItsListedValues)
 {
-    struct Case { int bits; float x; float expected; };
+    struct Case
+    {
+        int bits;
+        float x;
+        float expected;
+    };
 
     const Case cases[] = {
-        { 1, 0.25f, 0.0f }, { 1, 0.5f, 1.0f }, { 1, -0.5f, 0.0f }, { 1, 1.3f, 1.0f }, { 1, -1.7f, -2.0f },
-        { 2, 0.3f, 0.5f }, { 24, 0x1p-25f, 0.0f }, { 24, -0x1p-25f, 0.0f }, { 24, 3.0f * 0x1p-25f, 0x1p-23f },
+        { 1, 0.25f, 0.0f },     { 1, 0.5f, 1.0f },       { 1, -0.5f, 0.0f },
+        { 1, 1.3f, 1.0f },      { 1, -1.7f, -2.0f },     { 2, 0.3f, 0.5f },
+        { 24, 0x1p-25f, 0.0f }, { 24, -0x1p-25f, 0.0f }, { 24, 3.0f * 0x1p-25f, 0x1p-23f },
     };
 
     QuarnAudioProcessor processor;
@@ -177,12 +200,21 @@ TEST (Bitcrusher, QuantiserEqualsItsLiteralFormulaAtEveryResolution)
 TEST (Distortion, CurveIndexFollowsTheChoiceList)
 {
     QuarnAudioProcessor processor;
-    EXPECT_EQ (processor.distortionParameters.type->choices, juce::StringArray ("Soft Clip", "Hard Clip", "Fold", "Wrap"));
+    EXPECT_EQ (processor.distortionParameters.type->choices,
+               juce::StringArray ("Soft Clip", "Hard Clip", "Fold", "Wrap"));
 }
 
 TEST (Distortion, GainAppliesOnlyWhileTheSectionIsOn)
 {
-    struct Case { const char* name; bool on; float gainDb; int type; float x; float expected; };
+    struct Case
+    {
+        const char* name;
+        bool on;
+        float gainDb;
+        int type;
+        float x;
+        float expected;
+    };
 
     const Case cases[] = {
         { "0 dB is unity", true, 0.0f, 1, 0.5f, 0.5f },
@@ -209,14 +241,19 @@ TEST (Distortion, GainAppliesOnlyWhileTheSectionIsOn)
         for (int i = 0; i < 16; ++i)
         {
             ASSERT_EQ (rig.main (0)[i], c.expected);
-            ASSERT_EQ (rig.main (1)[i], c.type == 1 || ! c.on ? -c.expected : QuarnAudioProcessor::fold (-c.x * 316.22775f));
+            ASSERT_EQ (rig.main (1)[i],
+                       c.type == 1 || ! c.on ? -c.expected : QuarnAudioProcessor::fold (-c.x * 316.22775f));
         }
     }
 }
 
 TEST (Bitcrusher, HoldRestartsAtEveryBlockAndChannel)
 {
-    struct Case { int downsampling; std::vector<int> survivors; };
+    struct Case
+    {
+        int downsampling;
+        std::vector<int> survivors;
+    };
 
     const Case cases[] = {
         { 1, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } },
@@ -236,7 +273,8 @@ TEST (Bitcrusher, HoldRestartsAtEveryBlockAndChannel)
         for (int block = 0; block < 3; ++block)
         {
             // Multiples of 2^-10 lie on the 24-bit grid, so only the hold changes them.
-            auto sampleValue = [block] (int channel, int i) { return static_cast<float> (100 * block + 10 * channel + i + 1) * 0x1p-10f; };
+            auto sampleValue = [block] (int channel, int i)
+            { return static_cast<float> (100 * block + 10 * channel + i + 1) * 0x1p-10f; };
 
             for (int i = 0; i < 10; ++i)
                 for (int channel = 0; channel < 2; ++channel)
@@ -246,7 +284,8 @@ TEST (Bitcrusher, HoldRestartsAtEveryBlockAndChannel)
 
             for (int i = 0; i < 10; ++i)
                 for (int channel = 0; channel < 2; ++channel)
-                    ASSERT_EQ (rig.main (channel)[i], sampleValue (channel, c.survivors[(size_t) i])) << "block " << block << ", channel " << channel << ", sample " << i;
+                    ASSERT_EQ (rig.main (channel)[i], sampleValue (channel, c.survivors[(size_t) i]))
+                        << "block " << block << ", channel " << channel << ", sample " << i;
         }
     }
 }

@@ -60,7 +60,8 @@ namespace LiteralFormulas
 
     inline float quantise (float x, int steps)
     {
-        const auto rounded = static_cast<float> (std::round ((static_cast<double> (x) + 1.0) * static_cast<double> (steps)));
+        const auto rounded =
+            static_cast<float> (std::round ((static_cast<double> (x) + 1.0) * static_cast<double> (steps)));
         return rounded / static_cast<float> (steps) - 1.0f;
     }
 

@@ -12,7 +12,8 @@ class LiteralQuarn
 {
 public:
     LiteralQuarn (const QuarnAudioProcessor& parameterSource, juce::int64 noiseSeed)
-        : parameters (parameterSource), random (noiseSeed)
+        : parameters (parameterSource),
+          random (noiseSeed)
     {
     }
 
@@ -20,7 +21,7 @@ public:
     {
         sampleRate = newSampleRate;
         const juce::dsp::ProcessSpec processSpec { sampleRate, static_cast<juce::uint32> (maximumBlockSize),
-                                            static_cast<juce::uint32> (numMainChannels) };
+                                                   static_cast<juce::uint32> (numMainChannels) };
         work.setSize (2, maximumBlockSize);
         work.clear();
         panner.setRule (juce::dsp::PannerRule::linear);
@@ -81,8 +82,9 @@ private:
 
         using Coefficients = juce::dsp::IIR::Coefficients<float>;
         const auto cutoff = noiseTexture.cutoff->get();
-        noiseFilter.coefficients = noiseTexture.filterType->getIndex() == 0 ? Coefficients::makeFirstOrderLowPass (sampleRate, cutoff)
-                                                                            : Coefficients::makeFirstOrderHighPass (sampleRate, cutoff);
+        noiseFilter.coefficients = noiseTexture.filterType->getIndex() == 0
+                                       ? Coefficients::makeFirstOrderLowPass (sampleRate, cutoff)
+                                       : Coefficients::makeFirstOrderHighPass (sampleRate, cutoff);
 
         const auto input = static_cast<float> (2.0 * static_cast<double> (random.nextFloat()) - 1.0);
         return noiseFilter.processSample (input) * noiseTexture.level->get();

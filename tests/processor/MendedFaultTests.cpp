@@ -23,7 +23,8 @@ namespace
             for (int i = 0; i < 512; ++i)
             {
                 const auto sample = rig.main (0)[i];
-                loudest = std::isfinite (sample) ? juce::jmax (loudest, std::abs (sample)) : std::numeric_limits<float>::infinity();
+                loudest = std::isfinite (sample) ? juce::jmax (loudest, std::abs (sample))
+                                                 : std::numeric_limits<float>::infinity();
             }
         }
 
@@ -35,9 +36,13 @@ namespace
 // pole on or outside the unit circle: the processor keeps the cutoff just below half the rate.
 TEST (MendedFaults, NoiseStaysBoundedAtEveryHostRate)
 {
-    struct Case { double sampleRate; bool literalDesignUnstable; };
+    struct Case
+    {
+        double sampleRate;
+        bool literalDesignUnstable;
+    };
 
-    const Case cases[] = { { 8000.0, true }, { 22050.0, true }, { 32000.0, true }, { 40000.0, true },
+    const Case cases[] = { { 8000.0, true },   { 22050.0, true },  { 32000.0, true },  { 40000.0, true },
                            { 44100.0, false }, { 96000.0, false }, { 384000.0, false } };
 
     for (const auto& c : cases)
@@ -85,7 +90,8 @@ TEST (MendedFaults, NonFiniteSidechainSampleLeavesNoTrace)
 {
     constexpr int window = 8, spoiled = 20, frames = 64;
 
-    for (auto bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
+    for (auto bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity() })
     {
         SCOPED_TRACE (bad);
         ProcessorRig clean, spoilt;
@@ -124,7 +130,12 @@ TEST (MendedFaults, NonFiniteSidechainSampleLeavesNoTrace)
 // The sidechain bus is not restricted to two channels; the Detector follows the first two only.
 TEST (MendedFaults, SidechainChannelsBeyondTwoAreIgnored)
 {
-    struct Case { const char* name; float levels[4]; bool noisy[2]; };
+    struct Case
+    {
+        const char* name;
+        float levels[4];
+        bool noisy[2];
+    };
 
     const Case cases[] = {
         { "only channels 2 and 3 loud", { 0.0f, 0.0f, 1.0f, 1.0f }, { false, false } },

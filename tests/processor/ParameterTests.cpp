@@ -84,21 +84,30 @@ TEST (Parameters, GroupsPointAtTheirSectionsParameters)
     const auto& p = processor.getParameters();
 
     const std::pair<const juce::AudioProcessorParameter*, int> members[] = {
-        { processor.detectorParameters.threshold, 0 }, { processor.detectorParameters.sensitivity, 1 },
-        { processor.detectorParameters.movingAverage, 2 }, { processor.noiseTextureParameters.power, 3 },
-        { processor.noiseTextureParameters.filterType, 4 }, { processor.noiseTextureParameters.cutoff, 5 },
-        { processor.noiseTextureParameters.level, 6 }, { processor.distortionParameters.power, 7 },
-        { processor.distortionParameters.type, 8 }, { processor.distortionParameters.gain, 9 },
-        { processor.bitcrusherParameters.power, 10 }, { processor.bitcrusherParameters.resolution, 11 },
-        { processor.bitcrusherParameters.downsampling, 12 }, { processor.mixerParameters.pan, 13 },
-        { processor.mixerParameters.mix, 14 }, { processor.mixerParameters.level, 15 },
+        { processor.detectorParameters.threshold, 0 },
+        { processor.detectorParameters.sensitivity, 1 },
+        { processor.detectorParameters.movingAverage, 2 },
+        { processor.noiseTextureParameters.power, 3 },
+        { processor.noiseTextureParameters.filterType, 4 },
+        { processor.noiseTextureParameters.cutoff, 5 },
+        { processor.noiseTextureParameters.level, 6 },
+        { processor.distortionParameters.power, 7 },
+        { processor.distortionParameters.type, 8 },
+        { processor.distortionParameters.gain, 9 },
+        { processor.bitcrusherParameters.power, 10 },
+        { processor.bitcrusherParameters.resolution, 11 },
+        { processor.bitcrusherParameters.downsampling, 12 },
+        { processor.mixerParameters.pan, 13 },
+        { processor.mixerParameters.mix, 14 },
+        { processor.mixerParameters.level, 15 },
     };
 
     for (const auto& [member, index] : members)
         EXPECT_EQ (member, p[index]) << "parameter " << index;
 
     EXPECT_EQ (processor.noiseTextureParameters.filterType->choices, juce::StringArray ("LP 6dB", "HP 6dB"));
-    EXPECT_EQ (processor.distortionParameters.type->choices, juce::StringArray ("Soft Clip", "Hard Clip", "Fold", "Wrap"));
+    EXPECT_EQ (processor.distortionParameters.type->choices,
+               juce::StringArray ("Soft Clip", "Hard Clip", "Fold", "Wrap"));
 }
 
 TEST (Parameters, SkewedRangesPutTheHostsMiddleOffTheRoundValues)

@@ -19,11 +19,22 @@ namespace ParameterValues
         const auto& m = p.mixerParameters;
         const auto flag = [] (const juce::AudioParameterBool* power) { return power->get() ? 1.0f : 0.0f; };
 
-        return { d.threshold->get(), d.sensitivity->get(), static_cast<float> (d.movingAverage->get()),
-                 flag (n.power), static_cast<float> (n.filterType->getIndex()), n.cutoff->get(), n.level->get(),
-                 flag (s.power), static_cast<float> (s.type->getIndex()), s.gain->get(),
-                 flag (b.power), static_cast<float> (b.resolution->get()), static_cast<float> (b.downsampling->get()),
-                 m.pan->get(), m.mix->get(), m.level->get() };
+        return { d.threshold->get(),
+                 d.sensitivity->get(),
+                 static_cast<float> (d.movingAverage->get()),
+                 flag (n.power),
+                 static_cast<float> (n.filterType->getIndex()),
+                 n.cutoff->get(),
+                 n.level->get(),
+                 flag (s.power),
+                 static_cast<float> (s.type->getIndex()),
+                 s.gain->get(),
+                 flag (b.power),
+                 static_cast<float> (b.resolution->get()),
+                 static_cast<float> (b.downsampling->get()),
+                 m.pan->get(),
+                 m.mix->get(),
+                 m.level->get() };
     }
 
     // Every value finite and inside its parameter's range, normalised values too.
@@ -38,8 +49,8 @@ namespace ParameterValues
             const auto& range = parameter->getNormalisableRange();
             const auto normalised = parameter->getValue();
 
-            if (! (std::isfinite (values[i]) && values[i] >= range.start && values[i] <= range.end
-                   && std::isfinite (normalised) && normalised >= 0.0f && normalised <= 1.0f))
+            if (! (std::isfinite (values[i]) && values[i] >= range.start && values[i] <= range.end &&
+                   std::isfinite (normalised) && normalised >= 0.0f && normalised <= 1.0f))
                 return false;
         }
 

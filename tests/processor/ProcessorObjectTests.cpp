@@ -18,7 +18,12 @@ namespace
 
 TEST (ProcessorObject, AcceptsOnlyEqualMonoOrStereoMainBuses)
 {
-    struct Case { const char* name; juce::AudioProcessor::BusesLayout layout; bool supported; };
+    struct Case
+    {
+        const char* name;
+        juce::AudioProcessor::BusesLayout layout;
+        bool supported;
+    };
 
     const Case cases[] = {
         { "stereo, stereo sidechain", makeLayout (Set::stereo(), Set::stereo(), Set::stereo()), true },

@@ -24,7 +24,8 @@ public:
         processor.setRateAndBufferSizeDetails (sampleRate, maximumBlockSize);
         prepare();
 
-        buffer.setSize (juce::jmax (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()), maximumBlockSize);
+        buffer.setSize (juce::jmax (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()),
+                        maximumBlockSize);
         buffer.clear();
         expected.setSize (numMainChannels(), maximumBlockSize);
     }
@@ -56,7 +57,8 @@ public:
             expected.copyFrom (channel, 0, buffer, channel, 0, numSamples);
 
         juce::AudioBuffer<float> mainView (expected.getArrayOfWritePointers(), numMainChannels(), numSamples);
-        juce::AudioBuffer<float> sidechainView (buffer.getArrayOfWritePointers() + numMainChannels(), numSidechainChannels(), numSamples);
+        juce::AudioBuffer<float> sidechainView (buffer.getArrayOfWritePointers() + numMainChannels(),
+                                                numSidechainChannels(), numSamples);
         reference.process (mainView, sidechainView);
     }
 

@@ -75,7 +75,10 @@ extern "C"
 TEST (RealTimeSafety, CounterSeesAllocations)
 {
     EXPECT_GT (allocationsDuring ([] { juce::String text ("not on the audio thread"); }), 0);
-    EXPECT_GT (allocationsDuring ([] { auto coefficients = juce::dsp::IIR::Coefficients<float>::makeFirstOrderLowPass (48000.0, 1000.0f); }), 0);
+    EXPECT_GT (
+        allocationsDuring (
+            [] { auto coefficients = juce::dsp::IIR::Coefficients<float>::makeFirstOrderLowPass (48000.0, 1000.0f); }),
+        0);
     EXPECT_EQ (allocationsDuring ([] {}), 0);
 }
 
@@ -83,7 +86,13 @@ TEST (RealTimeSafety, CounterSeesAllocations)
 TEST (RealTimeSafety, ProcessBlockAllocatesNothing)
 {
     using Set = juce::AudioChannelSet;
-    struct Case { const char* name; int blockSize; Set main; Set sidechain; };
+    struct Case
+    {
+        const char* name;
+        int blockSize;
+        Set main;
+        Set sidechain;
+    };
 
     const Case cases[] = {
         { "stereo, 512", 512, Set::stereo(), Set::stereo() },
@@ -103,19 +112,20 @@ TEST (RealTimeSafety, ProcessBlockAllocatesNothing)
         *p.detectorParameters.threshold = -60.0f;
 
         std::atomic<bool> done { false };
-        std::thread automation ([&]
-        {
-            juce::Random random (5);
-
-            while (! done)
+        std::thread automation (
+            [&]
             {
-                rig.randomiseParameters (random);
-                *p.noiseTextureParameters.power = true;
-                *p.distortionParameters.power = true;
-                *p.bitcrusherParameters.power = true;
-                std::this_thread::yield();
-            }
-        });
+                juce::Random random (5);
+
+                while (! done)
+                {
+                    rig.randomiseParameters (random);
+                    *p.noiseTextureParameters.power = true;
+                    *p.distortionParameters.power = true;
+                    *p.bitcrusherParameters.power = true;
+                    std::this_thread::yield();
+                }
+            });
 
         juce::Random signal (6);
         auto total = 0;

@@ -20,8 +20,10 @@ namespace
             if (random.nextInt (4) == 0)
                 continue;
 
-            const auto value = random.nextInt (5) == 0 ? juce::String (oddValues[random.nextInt (juce::numElementsInArray (oddValues))])
-                                                       : juce::String ((random.nextDouble() - 0.25) * 30000.0 / (1 + random.nextInt (1000)));
+            const auto value =
+                random.nextInt (5) == 0
+                    ? juce::String (oddValues[random.nextInt (juce::numElementsInArray (oddValues))])
+                    : juce::String ((random.nextDouble() - 0.25) * 30000.0 / (1 + random.nextInt (1000)));
             xml.setAttribute (juce::String (id), value);
         }
 
@@ -58,28 +60,29 @@ TEST (StateStress, RestoresWhileProcessing)
     std::atomic<int> blocks { 0 };
     std::atomic<bool> allFinite { true };
 
-    std::thread audio ([&]
-    {
-        juce::AudioBuffer<float> buffer (4, blockSize);
-        juce::MidiBuffer midi;
-        juce::Random random (1);
-
-        while (! stop)
+    std::thread audio (
+        [&]
         {
-            for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-                for (int i = 0; i < blockSize; ++i)
-                    buffer.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
+            juce::AudioBuffer<float> buffer (4, blockSize);
+            juce::MidiBuffer midi;
+            juce::Random random (1);
 
-            processor.processBlock (buffer, midi);
+            while (! stop)
+            {
+                for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+                    for (int i = 0; i < blockSize; ++i)
+                        buffer.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
 
-            for (int channel = 0; channel < processor.getTotalNumOutputChannels(); ++channel)
-                for (int i = 0; i < blockSize; ++i)
-                    if (! std::isfinite (buffer.getSample (channel, i)))
-                        allFinite = false;
+                processor.processBlock (buffer, midi);
 
-            ++blocks;
-        }
-    });
+                for (int channel = 0; channel < processor.getTotalNumOutputChannels(); ++channel)
+                    for (int i = 0; i < blockSize; ++i)
+                        if (! std::isfinite (buffer.getSample (channel, i)))
+                            allFinite = false;
+
+                ++blocks;
+            }
+        });
 
     while (blocks == 0)
         std::this_thread::yield();

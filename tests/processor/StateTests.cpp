@@ -34,7 +34,8 @@ namespace
 
     juce::String textOf (const juce::MemoryBlock& block)
     {
-        return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, static_cast<int> (block.getSize()) - 9);
+        return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8,
+                                       static_cast<int> (block.getSize()) - 9);
     }
 
     // Values off every default and off every read-back default, all on their parameter's grid.
@@ -75,8 +76,8 @@ namespace
         int count = 0;
     };
 
-    const Values readBackDefaults { -20.0f, 0.5f, 1.0f, 0.0f, 0.0f, 20000.0f, 0.5f, 0.0f, 0.0f, 0.0f,
-                                    1.0f, 24.0f, 1.0f, 0.0f, 1.0f, 0.0f };
+    const Values readBackDefaults { -20.0f, 0.5f, 1.0f, 0.0f,  0.0f, 20000.0f, 0.5f, 0.0f,
+                                    0.0f,   0.0f, 1.0f, 24.0f, 1.0f, 0.0f,     1.0f, 0.0f };
 
     std::string nested (int depth)
     {
@@ -140,7 +141,12 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
     const auto opening = makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0x7fffffff);
     huge.copyFrom (opening.getData(), 0, opening.getSize() - 1);
 
-    struct Case { const char* name; juce::MemoryBlock block; Values expected; };
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+        Values expected;
+    };
 
     const Case cases[] = {
         { "own saved block", ownBlock, start },
@@ -148,12 +154,12 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
         { "no attributes", makeBlock ("<quarnParameters/>"), readBackDefaults },
         { "without \"5\"", makeBlock (juce::String (ownText).replace (" 5=\"1234.5\"", "").toStdString()),
           withChanges (start, { { 5, 20000.0f } }) },
-        { "\"3\" = 2, \"4\" = 7, \"11\" = 23.9",
-          makeBlock ("<quarnParameters 3=\"2\" 4=\"7\" 11=\"23.9\"/>"),
+        { "\"3\" = 2, \"4\" = 7, \"11\" = 23.9", makeBlock ("<quarnParameters 3=\"2\" 4=\"7\" 11=\"23.9\"/>"),
           withChanges (readBackDefaults, { { 3, 1.0f }, { 4, 1.0f }, { 11, 23.0f } }) },
         { "values beyond the ranges", makeBlock ("<quarnParameters 2=\"5000\" 8=\"-3\" 9=\"100\" 15=\"-1000\"/>"),
           withChanges (readBackDefaults, { { 2, 1024.0f }, { 8, 0.0f }, { 9, 50.0f }, { 15, -100.0f } }) },
-        { "tag in capitals", makeBlock ("<QUARNPARAMETERS 3=\"1\"/>"), withChanges (readBackDefaults, { { 3, 1.0f } }) },
+        { "tag in capitals", makeBlock ("<QUARNPARAMETERS 3=\"1\"/>"),
+          withChanges (readBackDefaults, { { 3, 1.0f } }) },
         { "another tag", makeBlock ("<quarnParameter 3=\"1\"/>"), start },
         { "children and extra attributes ignored",
           makeBlock ("<quarnParameters x=\"1\" 3=\"1\"><child 3=\"0\"/>text<!-- c --></quarnParameters>"),
@@ -168,10 +174,13 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
 
         // Numbers that cannot be converted take the read-back default.
         { "not-a-number and infinities",
-          makeBlock ("<quarnParameters 0=\"nan\" 5=\"inf\" 9=\"1e300\" 2=\"-inf\" 11=\"NaN\" 12=\"1e300\"/>"), readBackDefaults },
-        { "beyond the int range", makeBlock ("<quarnParameters 2=\"3e9\" 11=\"-3e9\" 12=\"2147483648\"/>"), readBackDefaults },
+          makeBlock ("<quarnParameters 0=\"nan\" 5=\"inf\" 9=\"1e300\" 2=\"-inf\" 11=\"NaN\" 12=\"1e300\"/>"),
+          readBackDefaults },
+        { "beyond the int range", makeBlock ("<quarnParameters 2=\"3e9\" 11=\"-3e9\" 12=\"2147483648\"/>"),
+          readBackDefaults },
         { "exponents the framework's reader overflows on",
-          makeBlock ("<quarnParameters 0=\"1e99999999999\" 9=\"5e-099999999999\" 2=\"1E+9999999999\"/>"), readBackDefaults },
+          makeBlock ("<quarnParameters 0=\"1e99999999999\" 9=\"5e-099999999999\" 2=\"1E+9999999999\"/>"),
+          readBackDefaults },
         { "the smallest int", makeBlock ("<quarnParameters 3=\"-2147483648\" 8=\"-2147483648\"/>"),
           withChanges (readBackDefaults, { { 3, 1.0f } }) },
 
@@ -181,9 +190,12 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
         { "hexadecimal reference cut short", makeBlock ("<quarnParameters 3=\"1\" x=\"&#x"), start },
         { "entities of a DOCTYPE",
           makeBlock ("<!DOCTYPE q [ <!ENTITY a \"x\"> <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"> ]>"
-                     "<quarnParameters 3=\"1\">&b;</quarnParameters>"), start },
-        { "processing instruction inside the element", makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), start },
-        { "'&' starting no reference", makeBlock ("<quarnParameters 3=\"1\">" + std::string (60000, '&') + "</quarnParameters>"), start },
+                     "<quarnParameters 3=\"1\">&b;</quarnParameters>"),
+          start },
+        { "processing instruction inside the element",
+          makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), start },
+        { "'&' starting no reference",
+          makeBlock ("<quarnParameters 3=\"1\">" + std::string (60000, '&') + "</quarnParameters>"), start },
         { "tag name starting with a digit", makeBlock ("<quarnParameters 3=\"1\"><0/></quarnParameters>"), start },
         { "huge block of '&'", huge, start },
     };
@@ -204,7 +216,8 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
         processor.removeListener (&notifications);
         const auto values = ParameterValues::read (processor);
         EXPECT_EQ (values, c.expected);
-        const auto changed = std::inner_product (values.begin(), values.end(), start.begin(), 0, std::plus<>(), std::not_equal_to<>());
+        const auto changed =
+            std::inner_product (values.begin(), values.end(), start.begin(), 0, std::plus<>(), std::not_equal_to<>());
 
         if (changed == 0)
             EXPECT_EQ (notifications.count, 0);

@@ -8,7 +8,12 @@
 TEST (ValidatorSweep, RandomAutomationGivesFiniteNormalOutput)
 {
     using Set = juce::AudioChannelSet;
-    struct Layout { const char* name; Set main; Set sidechain; };
+    struct Layout
+    {
+        const char* name;
+        Set main;
+        Set sidechain;
+    };
 
     const Layout layouts[] = {
         { "stereo", Set::stereo(), Set::stereo() },
@@ -24,7 +29,8 @@ TEST (ValidatorSweep, RandomAutomationGivesFiniteNormalOutput)
         {
             for (const auto& layout : layouts)
             {
-                SCOPED_TRACE (juce::String (sampleRate) + " Hz, blocks of " + juce::String (blockSize) + ", " + layout.name);
+                SCOPED_TRACE (juce::String (sampleRate) + " Hz, blocks of " + juce::String (blockSize) + ", " +
+                              layout.name);
                 ProcessorRig rig (sampleRate, blockSize, layout.main, layout.sidechain);
                 ProcessorInspector inspector (rig.processor);
                 ASSERT_TRUE (rig.layoutAccepted);
@@ -45,12 +51,15 @@ TEST (ValidatorSweep, RandomAutomationGivesFiniteNormalOutput)
                         for (int i = 0; i < blockSize; ++i)
                         {
                             const auto kind = std::fpclassify (rig.main (channel)[i]);
-                            ASSERT_TRUE (kind == FP_NORMAL || kind == FP_ZERO) << "block " << block << ", channel " << channel << ", sample " << i << ": " << rig.main (channel)[i];
+                            ASSERT_TRUE (kind == FP_NORMAL || kind == FP_ZERO)
+                                << "block " << block << ", channel " << channel << ", sample " << i << ": "
+                                << rig.main (channel)[i];
                         }
                     }
 
                     for (int channel = 0; channel < 2; ++channel)
-                        ASSERT_TRUE (std::isfinite (inspector.sum (channel)) && std::isfinite (inspector.average (channel)));
+                        ASSERT_TRUE (std::isfinite (inspector.sum (channel)) &&
+                                     std::isfinite (inspector.average (channel)));
                 }
             }
         }
