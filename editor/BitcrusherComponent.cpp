@@ -16,22 +16,29 @@ BitcrusherComponent::~BitcrusherComponent()
 
 std::array<PanelFrame::LabelRow, 3> BitcrusherComponent::labels()
 {
-    using PanelFrame::captionFontHeight;
-
     // The Downsampling caption is wider than its knob, so that both are centred on x 92.
     return { {
-        { titleLabel, "Bitcrusher", PanelFrame::titleFontHeight, { 0, 7, 128, 24 } },
-        { resolutionLabel, "Resolution", captionFontHeight, { 8, 48, 56, 16 } },
-        { downsamplingLabel, "Downsampling", captionFontHeight, { 58, 48, 68, 16 } },
+        { titleLabel, "Bitcrusher", FontHeight::title, { 0, 7, 128, 24 } },
+        { resolutionLabel, "Resolution", FontHeight::caption, { 8, 48, 56, 16 } },
+        { downsamplingLabel, "Downsampling", FontHeight::caption, { 58, 48, 68, 16 } },
     } };
 }
 
 std::array<PanelFrame::KnobRow, 2> BitcrusherComponent::knobs()
 {
-    // slider, parameter and fixed range, mid-point, double-click value, suffix, bounds
+    using namespace PanelFrame;
+
+    // slider, parameter and fixed range, travel, double-click value, suffix, bounds
     return { {
-        { resolutionSlider, { *parameters.resolution, 1, 24 }, std::nullopt, 24.0, " bit", { 8, 64, 56, 64 } },
-        { downsamplingSlider, { *parameters.downsampling, 1, 50 }, std::nullopt, 1.0, " x", { 64, 64, 56, 64 } },
+        { resolutionSlider, { *parameters.resolution, 1, 24 }, linear, resetsTo (24.0), " bit", { 8, 64, 56, 64 } },
+        { downsamplingSlider, { *parameters.downsampling, 1, 50 }, linear, resetsTo (1.0), " x", { 64, 64, 56, 64 } },
+    } };
+}
+
+std::array<PanelFrame::ControlRow, 1> BitcrusherComponent::controls()
+{
+    return { {
+        { powerButton, PanelFrame::powerButtonBounds },
     } };
 }
 
@@ -43,7 +50,7 @@ void BitcrusherComponent::paint (juce::Graphics& g)
 void BitcrusherComponent::resized()
 {
     PanelFrame::place (labels());
-    powerButton.setBounds (PanelFrame::powerButtonBounds);
+    PanelFrame::place (controls());
     PanelFrame::place (knobs());
 }
 

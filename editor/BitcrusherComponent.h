@@ -28,6 +28,7 @@ public:
 private:
     std::array<PanelFrame::LabelRow, 3> labels();
     std::array<PanelFrame::KnobRow, 2> knobs();
+    std::array<PanelFrame::ControlRow, 1> controls();
 
     BitcrusherParameters& parameters;
     CustomSliderUI sliderLookAndFeel;

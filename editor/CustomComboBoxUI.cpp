@@ -1,15 +1,11 @@
 #include "CustomComboBoxUI.h"
 
-namespace
-{
-    const juce::Colour listBackground { 0xFF292F37 };
-    const juce::Colour rowText { 0xFF9F9F9F };
-    const juce::Colour highlightedRowFill { 0xFF313942 };
-} // namespace
+#include "EditorFont.h"
+#include "Palette.h"
 
 void CustomComboBoxUI::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
-    g.fillAll (listBackground);
+    g.fillAll (Palette::background);
 
     // LookAndFeel_V3 leaves the frame out on macOS; the list keeps it everywhere.
     g.setColour (findColour (juce::PopupMenu::textColourId).withAlpha (0.6f));
@@ -28,12 +24,12 @@ void CustomComboBoxUI::drawPopupMenuItem (juce::Graphics& g, const juce::Rectang
 
     if (highlighted)
     {
-        g.setColour (highlightedRowFill);
+        g.setColour (Palette::highlightedRow);
         g.fillRect (area.reduced (1));
     }
 
     const auto colour = highlighted ? findColour (juce::PopupMenu::highlightedTextColourId)
-                                    : (textColour != nullptr ? *textColour : rowText);
+                                    : (textColour != nullptr ? *textColour : Palette::controlGrey);
 
     juce::LookAndFeel_V4::drawPopupMenuItem (g, area, isSeparator, isActive, false, isTicked, hasSubMenu, text,
                                              shortcutKeyText, icon, &colour);
@@ -41,8 +37,8 @@ void CustomComboBoxUI::drawPopupMenuItem (juce::Graphics& g, const juce::Rectang
 
 juce::Font CustomComboBoxUI::getComboBoxFont (juce::ComboBox& box)
 {
-    const auto height = juce::jmin (static_cast<float> (box.getHeight()) * 0.85f, 12.0f);
+    const auto height = juce::jmin (static_cast<float> (box.getHeight()) * 0.85f, FontHeight::typeBox);
 
-    // JUCE 8: return withDefaultMetrics (juce::FontOptions { height });
+    // Not editorFont: a JUCE 8 build returns withDefaultMetrics (juce::FontOptions { height }) here.
     return juce::Font (height);
 }

@@ -64,6 +64,6 @@ void CustomSliderUI::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
 juce::Label* CustomSliderUI::createSliderTextBox (juce::Slider& slider)
 {
     auto* label = LookAndFeel_V4::createSliderTextBox (slider);
-    label->setFont (editorFont (10.5f));
+    label->setFont (editorFont (FontHeight::caption));
     return label;
 }

@@ -15,26 +15,26 @@ DetectorComponent::~DetectorComponent()
 
 std::array<PanelFrame::LabelRow, 4> DetectorComponent::labels()
 {
-    using PanelFrame::captionFontHeight;
-
     return { {
-        { titleLabel, "Detector", PanelFrame::titleFontHeight, { 0, 8, 184, 24 } },
-        { thresholdLabel, "Threshold", captionFontHeight, { 8, 48, 56, 16 } },
-        { sensitivityLabel, "Sensitivity", captionFontHeight, { 64, 48, 56, 16 } },
-        { movingAverageLabel, "Moving\nAverage", captionFontHeight, { 120, 39, 56, 24 } },
+        { titleLabel, "Detector", FontHeight::title, { 0, 8, 184, 24 } },
+        { thresholdLabel, "Threshold", FontHeight::caption, { 8, 48, 56, 16 } },
+        { sensitivityLabel, "Sensitivity", FontHeight::caption, { 64, 48, 56, 16 } },
+        { movingAverageLabel, "Moving\nAverage", FontHeight::caption, { 120, 39, 56, 24 } },
     } };
 }
 
 std::array<PanelFrame::KnobRow, 3> DetectorComponent::knobs()
 {
-    // slider, parameter (and fixed range), mid-point, double-click value, suffix, bounds
+    using namespace PanelFrame;
+
+    // slider, parameter (and fixed range), travel, double-click value, suffix, bounds
     return { {
-        { thresholdSlider, { *parameters.threshold }, -20.0, -20.0, " dB", { 8, 64, 56, 64 } },
-        { sensitivitySlider, { *parameters.sensitivity }, std::nullopt, 0.5, nullptr, { 64, 64, 56, 64 } },
+        { thresholdSlider, { *parameters.threshold }, centredOn (-20.0), resetsTo (-20.0), " dB", { 8, 64, 56, 64 } },
+        { sensitivitySlider, { *parameters.sensitivity }, linear, resetsTo (0.5), nullptr, { 64, 64, 56, 64 } },
         { movingAverageSlider,
           { *parameters.movingAverage, 1, 1024 },
-          std::nullopt,
-          1024.0,
+          linear,
+          resetsTo (1024.0),
           " x",
           { 120, 64, 56, 64 } },
     } };

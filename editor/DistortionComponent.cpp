@@ -1,10 +1,5 @@
 #include "DistortionComponent.h"
 
-namespace
-{
-    const juce::Rectangle<int> typeComboBoxBounds { 12, 66, 104, 20 };
-}
-
 DistortionComponent::DistortionComponent (DistortionParameters& sectionParameters) : parameters (sectionParameters)
 {
     PanelFrame::setUpLabels (*this, labels());
@@ -14,9 +9,9 @@ DistortionComponent::DistortionComponent (DistortionParameters& sectionParameter
     typeComboBox.setLookAndFeel (&comboBoxLookAndFeel);
     typeComboBox.addItemList (parameters.type->getAllValueStrings(), 1);
     typeComboBox.setJustificationType (juce::Justification::centred);
-    typeComboBox.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0x01000B00));
-    typeComboBox.setColour (juce::ComboBox::textColourId, juce::Colour (0xFF9F9F9F));
-    typeComboBox.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xFF9F9F9F));
+    typeComboBox.setColour (juce::ComboBox::backgroundColourId, Palette::typeBoxFace);
+    typeComboBox.setColour (juce::ComboBox::textColourId, Palette::controlGrey);
+    typeComboBox.setColour (juce::ComboBox::arrowColourId, Palette::controlGrey);
     typeComboBox.addListener (this);
     addAndMakeVisible (typeComboBox);
 
@@ -33,20 +28,28 @@ DistortionComponent::~DistortionComponent()
 
 std::array<PanelFrame::LabelRow, 3> DistortionComponent::labels()
 {
-    using PanelFrame::captionFontHeight;
-
     return { {
-        { titleLabel, "Distortion", PanelFrame::titleFontHeight, { 0, 7, 184, 24 } },
-        { typeLabel, "Type", captionFontHeight, { 8, 48, 112, 16 } },
-        { gainLabel, "Gain", captionFontHeight, { 120, 48, 56, 16 } },
+        { titleLabel, "Distortion", FontHeight::title, { 0, 7, 184, 24 } },
+        { typeLabel, "Type", FontHeight::caption, { 8, 48, 112, 16 } },
+        { gainLabel, "Gain", FontHeight::caption, { 120, 48, 56, 16 } },
     } };
 }
 
 std::array<PanelFrame::KnobRow, 1> DistortionComponent::knobs()
 {
-    // slider, parameter, mid-point, double-click value, suffix, bounds
+    using namespace PanelFrame;
+
+    // slider, parameter, travel, double-click value, suffix, bounds
     return { {
-        { gainSlider, { *parameters.gain }, std::nullopt, 0.0, " dB", { 120, 64, 56, 64 } },
+        { gainSlider, { *parameters.gain }, linear, resetsTo (0.0), " dB", { 120, 64, 56, 64 } },
+    } };
+}
+
+std::array<PanelFrame::ControlRow, 2> DistortionComponent::controls()
+{
+    return { {
+        { powerButton, PanelFrame::powerButtonBounds },
+        { typeComboBox, { 12, 66, 104, 20 } },
     } };
 }
 
@@ -58,8 +61,7 @@ void DistortionComponent::paint (juce::Graphics& g)
 void DistortionComponent::resized()
 {
     PanelFrame::place (labels());
-    powerButton.setBounds (PanelFrame::powerButtonBounds);
-    typeComboBox.setBounds (typeComboBoxBounds);
+    PanelFrame::place (controls());
     PanelFrame::place (knobs());
 }
 

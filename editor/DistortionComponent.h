@@ -29,6 +29,7 @@ public:
 private:
     std::array<PanelFrame::LabelRow, 3> labels();
     std::array<PanelFrame::KnobRow, 1> knobs();
+    std::array<PanelFrame::ControlRow, 2> controls();
 
     void copyToTypeBox();
 

@@ -14,19 +14,18 @@ InformationComponent::InformationComponent (QuarnAudioProcessor& processor, Dete
       bitcrusherParameters (bitcrusher),
       mixerParameters (mixer)
 {
-    // A face of alpha 1/255: practically invisible, yet not transparent, so the button still draws as one.
     initButton.setButtonText (">> Init");
-    initButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0x01000100));
-    initButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xFF9F9F9F));
+    initButton.setColour (juce::TextButton::buttonColourId, Palette::initButtonFace);
+    initButton.setColour (juce::TextButton::textColourOffId, Palette::controlGrey);
     initButton.setClickingTogglesState (false);
     initButton.setTooltip ("Restore state to factory default.");
     initButton.addListener (this);
     addAndMakeVisible (initButton);
 
     sectionsLabel.setText ("Noise Texture | Distortion | Bitcusher", juce::dontSendNotification);
-    sectionsLabel.setFont (editorFont (11.0f));
+    sectionsLabel.setFont (editorFont (FontHeight::sections));
     titleLabel.setText (QuarnAudioProcessor::pluginName, juce::dontSendNotification);
-    titleLabel.setFont (editorFont (PanelFrame::titleFontHeight));
+    titleLabel.setFont (editorFont (FontHeight::title));
 
     for (auto* label : { &sectionsLabel, &titleLabel })
     {
@@ -37,8 +36,8 @@ InformationComponent::InformationComponent (QuarnAudioProcessor& processor, Dete
     // Grey while the mouse is away, white under it and while pressed; the toggled state looks the same.
     const auto over =
         PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize, juce::Colours::white);
-    const auto normal = PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize,
-                                                 juce::Colours::white.withAlpha (0.4f));
+    const auto normal =
+        PanelFrame::tintedImage (BinaryData::information_png, BinaryData::information_pngSize, Palette::dimImage);
     aboutButton.setImages (&normal, &over);
     aboutButton.setClickingTogglesState (true);
     aboutButton.setTooltip ("About Quarn ...");
@@ -55,12 +54,19 @@ void InformationComponent::paint (juce::Graphics&)
 }
 
 // Everything ends 8 pixels inside the right edge, the labels right-justified against that line.
+std::array<PanelFrame::ControlRow, 4> InformationComponent::controls()
+{
+    return { {
+        { initButton, { 120, 44, 56, 18 } },
+        { sectionsLabel, { 8, 70, 168, 16 } },
+        { titleLabel, { 64, 86, 112, 24 } },
+        { aboutButton, { 158, 110, 18, 18 } },
+    } };
+}
+
 void InformationComponent::resized()
 {
-    initButton.setBounds (120, 44, 56, 18);
-    sectionsLabel.setBounds (8, 70, 168, 16);
-    titleLabel.setBounds (64, 86, 112, 24);
-    aboutButton.setBounds (158, 110, 18, 18);
+    PanelFrame::place (controls());
 }
 
 void InformationComponent::buttonClicked (juce::Button* button)

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "PanelFrame.h"
 #include "Parameters.h"
 
 class QuarnAudioProcessor;
@@ -21,6 +22,8 @@ public:
     void buttonClicked (juce::Button*) override;
 
 private:
+    std::array<PanelFrame::ControlRow, 4> controls();
+
     void restoreFactoryDefaults();
     static void showAboutBox();
 

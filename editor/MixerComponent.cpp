@@ -15,24 +15,23 @@ MixerComponent::~MixerComponent()
 
 std::array<PanelFrame::LabelRow, 4> MixerComponent::labels()
 {
-    using PanelFrame::captionFontHeight;
-
     return { {
-        { titleLabel, "Mixer", PanelFrame::titleFontHeight, { 0, 7, 184, 24 } },
-        { panLabel, "Pan", captionFontHeight, { 8, 48, 56, 16 } },
-        { mixLabel, "Mix", captionFontHeight, { 64, 48, 56, 16 } },
-        { levelLabel, "Level", captionFontHeight, { 120, 48, 56, 16 } },
+        { titleLabel, "Mixer", FontHeight::title, { 0, 7, 184, 24 } },
+        { panLabel, "Pan", FontHeight::caption, { 8, 48, 56, 16 } },
+        { mixLabel, "Mix", FontHeight::caption, { 64, 48, 56, 16 } },
+        { levelLabel, "Level", FontHeight::caption, { 120, 48, 56, 16 } },
     } };
 }
 
 std::array<PanelFrame::KnobRow, 3> MixerComponent::knobs()
 {
-    // slider, parameter, mid-point, double-click value, suffix, bounds. 0 dB sits at the middle of the
-    // Level knob's travel; the host's own mapping of the parameter stays as it is.
+    using namespace PanelFrame;
+
+    // slider, parameter, travel, double-click value, suffix, bounds
     return { {
-        { panSlider, { *parameters.pan }, std::nullopt, 0.0, nullptr, { 8, 64, 56, 64 } },
-        { mixSlider, { *parameters.mix }, std::nullopt, 1.0, nullptr, { 64, 64, 56, 64 } },
-        { levelSlider, { *parameters.level }, 0.0, 0.0, " dB", { 120, 64, 56, 64 } },
+        { panSlider, { *parameters.pan }, linear, resetsTo (0.0), nullptr, { 8, 64, 56, 64 } },
+        { mixSlider, { *parameters.mix }, linear, resetsTo (1.0), nullptr, { 64, 64, 56, 64 } },
+        { levelSlider, { *parameters.level }, centredOn (0.0), resetsTo (0.0), " dB", { 120, 64, 56, 64 } },
     } };
 }
 

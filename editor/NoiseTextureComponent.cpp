@@ -2,11 +2,6 @@
 
 #include "BinaryData.h"
 
-namespace
-{
-    const juce::Rectangle<int> filterTypeButtonBounds { 46, 110, 18, 18 };
-}
-
 NoiseTextureComponent::NoiseTextureComponent (NoiseTextureParameters& sectionParameters)
     : parameters (sectionParameters)
 {
@@ -14,11 +9,10 @@ NoiseTextureComponent::NoiseTextureComponent (NoiseTextureParameters& sectionPar
     PanelFrame::setUpPowerButton (powerButton, *this, *this);
 
     // Off is the low-pass slope, on the high-pass one: the curve tells the state, so both are equally bright.
-    const auto brightWhite = juce::Colours::white.withAlpha (0.8f);
     const auto lowPass = PanelFrame::tintedImage (BinaryData::decreasingConcaveDown_png,
-                                                  BinaryData::decreasingConcaveDown_pngSize, brightWhite);
+                                                  BinaryData::decreasingConcaveDown_pngSize, Palette::brightImage);
     const auto highPass = PanelFrame::tintedImage (BinaryData::increasingConcaveDown_png,
-                                                   BinaryData::increasingConcaveDown_pngSize, brightWhite);
+                                                   BinaryData::increasingConcaveDown_pngSize, Palette::brightImage);
     PanelFrame::setUpImageButton (filterTypeButton, *this, *this, lowPass, highPass,
                                   "Applies a low-pass or high-pass filter with a slope of 6 dB per octave.");
 
@@ -34,22 +28,30 @@ NoiseTextureComponent::~NoiseTextureComponent()
 
 std::array<PanelFrame::LabelRow, 3> NoiseTextureComponent::labels()
 {
-    using PanelFrame::captionFontHeight;
-
     return { {
-        { titleLabel, "Noise Texture", PanelFrame::titleFontHeight, { 0, 7, 184, 24 } },
-        { cutoffLabel, "Cutoff", captionFontHeight, { 64, 48, 56, 16 } },
-        { levelLabel, "Level", captionFontHeight, { 120, 48, 56, 16 } },
+        { titleLabel, "Noise Texture", FontHeight::title, { 0, 7, 184, 24 } },
+        { cutoffLabel, "Cutoff", FontHeight::caption, { 64, 48, 56, 16 } },
+        { levelLabel, "Level", FontHeight::caption, { 120, 48, 56, 16 } },
     } };
 }
 
 std::array<PanelFrame::KnobRow, 2> NoiseTextureComponent::knobs()
 {
-    // slider, parameter, mid-point, double-click value, suffix, bounds. The Cutoff knob is wider than the
+    using namespace PanelFrame;
+
+    // slider, parameter, travel, double-click value, suffix, bounds. The Cutoff knob is wider than the
     // others and centred under its caption.
     return { {
-        { cutoffSlider, { *parameters.cutoff }, 632.455, 20000.0, " Hz", { 60, 64, 64, 64 } },
-        { levelSlider, { *parameters.level }, std::nullopt, 0.5, nullptr, { 120, 64, 56, 64 } },
+        { cutoffSlider, { *parameters.cutoff }, centredOn (632.455), resetsTo (20000.0), " Hz", { 60, 64, 64, 64 } },
+        { levelSlider, { *parameters.level }, linear, resetsTo (0.5), nullptr, { 120, 64, 56, 64 } },
+    } };
+}
+
+std::array<PanelFrame::ControlRow, 2> NoiseTextureComponent::controls()
+{
+    return { {
+        { powerButton, PanelFrame::powerButtonBounds },
+        { filterTypeButton, { 46, 110, 18, 18 } },
     } };
 }
 
@@ -61,8 +63,7 @@ void NoiseTextureComponent::paint (juce::Graphics& g)
 void NoiseTextureComponent::resized()
 {
     PanelFrame::place (labels());
-    powerButton.setBounds (PanelFrame::powerButtonBounds);
-    filterTypeButton.setBounds (filterTypeButtonBounds);
+    PanelFrame::place (controls());
     PanelFrame::place (knobs());
 }
 

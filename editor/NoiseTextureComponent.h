@@ -28,6 +28,7 @@ public:
 private:
     std::array<PanelFrame::LabelRow, 3> labels();
     std::array<PanelFrame::KnobRow, 2> knobs();
+    std::array<PanelFrame::ControlRow, 2> controls();
 
     NoiseTextureParameters& parameters;
     CustomSliderUI sliderLookAndFeel;

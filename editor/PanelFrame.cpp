@@ -45,22 +45,21 @@ namespace PanelFrame
         slider.setRange (row.parameter.getRange(), row.parameter.getInterval());
         slider.setValue (row.parameter.get(), juce::dontSendNotification);
 
-        // The knob's own travel only: the parameter's normalised mapping, which the host sees, stays.
-        if (row.midPoint.has_value())
-            slider.setSkewFactorFromMidPoint (*row.midPoint);
+        if (row.travel.midPoint.has_value())
+            slider.setSkewFactorFromMidPoint (*row.travel.midPoint);
 
         slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 64, 16);
-        slider.setDoubleClickReturnValue (true, row.doubleClickValue, juce::ModifierKeys::altModifier);
+        slider.setDoubleClickReturnValue (true, row.doubleClick.value, juce::ModifierKeys::altModifier);
 
         if (row.suffix != nullptr)
             slider.setTextValueSuffix (row.suffix);
 
-        slider.setColour (juce::Slider::thumbColourId, juce::Colour (0x01001300));
-        slider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xFF9F9F9F));
-        slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (0x109F9F9F));
-        slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xFF9F9F9F));
-        slider.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0x10292F37));
-        slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0x01001700));
+        slider.setColour (juce::Slider::thumbColourId, Palette::knobThumb);
+        slider.setColour (juce::Slider::rotarySliderFillColourId, Palette::controlGrey);
+        slider.setColour (juce::Slider::rotarySliderOutlineColourId, Palette::knobTrack);
+        slider.setColour (juce::Slider::textBoxTextColourId, Palette::controlGrey);
+        slider.setColour (juce::Slider::textBoxBackgroundColourId, Palette::valueBoxFill);
+        slider.setColour (juce::Slider::textBoxOutlineColourId, Palette::valueBoxOutline);
 
         slider.addListener (&listener);
         panel.addAndMakeVisible (slider);
@@ -87,10 +86,8 @@ namespace PanelFrame
 
     void setUpPowerButton (juce::DrawableButton& button, juce::Component& panel, juce::Button::Listener& listener)
     {
-        const auto off =
-            tintedImage (BinaryData::power_png, BinaryData::power_pngSize, juce::Colours::white.withAlpha (0.4f));
-        const auto on =
-            tintedImage (BinaryData::power_png, BinaryData::power_pngSize, juce::Colours::white.withAlpha (0.8f));
+        const auto off = tintedImage (BinaryData::power_png, BinaryData::power_pngSize, Palette::dimImage);
+        const auto on = tintedImage (BinaryData::power_png, BinaryData::power_pngSize, Palette::brightImage);
         setUpImageButton (button, panel, listener, off, on, "When on, DSP is performed.");
     }
 
@@ -100,7 +97,7 @@ namespace PanelFrame
         const auto width = static_cast<float> (panel.getWidth());
         const auto height = static_cast<float> (panel.getHeight());
 
-        g.setColour (juce::Colour (0x10F9F9F9));
+        g.setColour (Palette::separator);
         g.fillRoundedRectangle (width - 1.0f, height * 0.25f, 1.0f, height * 0.5f, 0.0f);
 
         applyLookAndFeelDefaults (panel);
@@ -111,7 +108,7 @@ namespace PanelFrame
         juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName (editorTypefaceName());
 
         auto& lookAndFeel = panel.getLookAndFeel();
-        lookAndFeel.setColour (juce::Label::textColourId, juce::Colour (0xFF9F9F9F));
-        lookAndFeel.setColour (juce::DrawableButton::backgroundOnColourId, juce::Colour (0x01004012));
+        lookAndFeel.setColour (juce::Label::textColourId, Palette::controlGrey);
+        lookAndFeel.setColour (juce::DrawableButton::backgroundOnColourId, Palette::imageSwitchOnFace);
     }
 } // namespace PanelFrame

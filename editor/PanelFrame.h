@@ -5,16 +5,18 @@
 #include <optional>
 
 #include "EditorFont.h"
+#include "Palette.h"
 
 /*  The frame shared by the section panels (Detector, Noise Texture, Distortion, Bitcrusher, Mixer).
 
     A panel keeps the class shape of a section panel (bases juce::Component, juce::Slider::Listener,
     juce::ComboBox::Listener (not the Mixer's), juce::Button::Listener, juce::Timer), owns its look-and-feel
-    objects ahead of its controls, and describes its labels and knobs in two tables returned by private functions:
+    objects ahead of its controls, and describes its controls in tables returned by private functions:
 
-        std::array<PanelFrame::LabelRow, N> labels();   label, text, font height, bounds
-        std::array<PanelFrame::KnobRow, N> knobs();     slider, parameter, mid-point, double-click value,
-                                                        suffix, bounds
+        std::array<PanelFrame::LabelRow, N> labels();       label, text, font height, bounds
+        std::array<PanelFrame::KnobRow, N> knobs();         slider, parameter, travel, double-click value,
+                                                            suffix, bounds
+        std::array<PanelFrame::ControlRow, N> controls();   switch or choice box, bounds (panels that have any)
 
     Each step of the panel then calls the frame:
 
@@ -24,7 +26,7 @@
                             setUpKnobs (*this, *this, sliderLookAndFeel, knobs());
                             startTimer (PanelFrame::timerInterval);
         destructor          stopTimer(); releaseLookAndFeel (knobs());      (the choice box's too)
-        resized             place (labels()); place (knobs());              (and the other controls)
+        resized             place (labels()); place (controls()); place (knobs());
         paint               paintSection (g, *this);
         timerCallback       copyToKnobs (knobs());                          (after switches and choice box)
         sliderValueChanged  writeBack (knobs(), slider);
@@ -35,8 +37,6 @@
 namespace PanelFrame
 {
     constexpr int timerInterval = 100;
-    constexpr float titleFontHeight = 18.0f;
-    constexpr float captionFontHeight = 10.5f;
 
     //==============================================================================
     struct LabelRow
@@ -90,13 +90,43 @@ namespace PanelFrame
         double interval;
     };
 
+    /** How a knob's travel covers its range: linearly, or skewed so that a given value sits at its middle.
+        The knob's own travel only: the parameter's normalised mapping, which the host sees, stays. */
+    struct KnobTravel
+    {
+        constexpr explicit KnobTravel (std::optional<double> valueAtMiddle) noexcept : midPoint (valueAtMiddle) {}
+
+        std::optional<double> midPoint;
+    };
+
+    inline constexpr KnobTravel linear { std::nullopt };
+    constexpr KnobTravel centredOn (double midPoint) noexcept
+    {
+        return KnobTravel (midPoint);
+    }
+
+    /** The value that a double-click on a knob, or a click with Alt held, sets. */
+    struct KnobDefault
+    {
+        constexpr explicit KnobDefault (double defaultValue) noexcept : value (defaultValue) {}
+
+        double value;
+    };
+
+    constexpr KnobDefault resetsTo (double value) noexcept
+    {
+        return KnobDefault (value);
+    }
+
+    // Travel and default have types of their own, made by linear, centredOn and resetsTo, so that a row
+    // reads what each number means and two swapped numbers do not compile.
     struct KnobRow
     {
         juce::Slider& slider;
         KnobParameter parameter;
-        std::optional<double> midPoint; // the value at the middle of the travel; none: linear
-        double doubleClickValue;        // also what a click with Alt held sets
-        const char* suffix;             // nullptr: none
+        KnobTravel travel;
+        KnobDefault doubleClick;
+        const char* suffix; // nullptr: none
         juce::Rectangle<int> bounds;
 
         juce::Component& control() const noexcept { return slider; }
@@ -139,7 +169,17 @@ namespace PanelFrame
             row.slider.setLookAndFeel (nullptr);
     }
 
-    // The fixed bounds of every control of a label or knob table.
+    //==============================================================================
+    // A control that the panel sets up itself (a switch, a choice box), and where it sits.
+    struct ControlRow
+    {
+        juce::Component& component;
+        juce::Rectangle<int> bounds;
+
+        juce::Component& control() const noexcept { return component; }
+    };
+
+    // The fixed bounds of every control of a table.
     template <typename Table>
     void place (const Table& table)
     {

@@ -16,13 +16,13 @@ QuarnAudioProcessorEditor::QuarnAudioProcessorEditor (QuarnAudioProcessor& p)
     // before they become visible.
     setSize (1048, 136);
 
-    for (const auto& place : panels())
-        addAndMakeVisible (place.panel);
+    for (const auto& row : panels())
+        addAndMakeVisible (row.component);
 }
 
 QuarnAudioProcessorEditor::~QuarnAudioProcessorEditor() = default;
 
-std::array<QuarnAudioProcessorEditor::PanelPlace, 6> QuarnAudioProcessorEditor::panels()
+std::array<PanelFrame::ControlRow, 6> QuarnAudioProcessorEditor::panels()
 {
     return { {
         { detectorComponent, { 0, 0, 184, 136 } },
@@ -36,11 +36,10 @@ std::array<QuarnAudioProcessorEditor::PanelPlace, 6> QuarnAudioProcessorEditor::
 
 void QuarnAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF292F37));
+    g.fillAll (Palette::background);
 }
 
 void QuarnAudioProcessorEditor::resized()
 {
-    for (const auto& place : panels())
-        place.panel.setBounds (place.bounds);
+    PanelFrame::place (panels());
 }

@@ -21,13 +21,7 @@ public:
     void resized() override;
 
 private:
-    struct PanelPlace
-    {
-        juce::Component& panel;
-        juce::Rectangle<int> bounds;
-    };
-
-    std::array<PanelPlace, 6> panels();
+    std::array<PanelFrame::ControlRow, 6> panels();
 
     QuarnAudioProcessor& audioProcessor;
     DetectorComponent detectorComponent;

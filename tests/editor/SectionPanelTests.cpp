@@ -95,19 +95,33 @@ namespace
     };
 
     // clang-format off
+    // Each case on two lines: the knob and its settings, then the text it shows at its default and the host
+    // value it shows as its nearest step.
     const KnobCase knobCases[] = {
-        // name                         panel         #  param  min     max      step  default  suffix  middle   text at default  host value  shown as
-        { "Detector | Threshold",      detector,     0, 0,     -96.0,  0.0,     0.01, -20.0,   " dB",  -20.0,   "-20.00 dB",     -33.333f,   -33.33 },
-        { "Detector | Sensitivity",    detector,     1, 1,     0.0,    1.0,     0.01, 0.5,     "",     0.5,     "0.50",          0.123456f,  0.12 },
-        { "Detector | Moving Average", detector,     2, 2,     1.0,    1024.0,  1.0,  1024.0,  " x",   512.5,   "1024 x",        77.0f,      77.0 },
-        { "Noise Texture | Cutoff",    noiseTexture, 0, 5,     20.0,   20000.0, 0.01, 20000.0, " Hz",  632.455, "20000.00 Hz",   1234.567f,  1234.57 },
-        { "Noise Texture | Level",     noiseTexture, 1, 6,     0.0,    1.0,     0.01, 0.5,     "",     0.5,     "0.50",          0.876543f,  0.88 },
-        { "Distortion | Gain",         distortion,   0, 9,     0.0,    50.0,    0.01, 0.0,     " dB",  25.0,    "0.00 dB",       12.341f,    12.34 },
-        { "Bitcrusher | Resolution",   bitcrusher,   0, 11,    1.0,    24.0,    1.0,  24.0,    " bit", 12.5,    "24 bit",        8.0f,       8.0 },
-        { "Bitcrusher | Downsampling", bitcrusher,   1, 12,    1.0,    50.0,    1.0,  1.0,     " x",   25.5,    "1 x",           10.0f,      10.0 },
-        { "Mixer | Pan",               mixer,        0, 13,    -1.0,   1.0,     0.01, 0.0,     "",     0.0,     "0.00",          -0.333f,    -0.33 },
-        { "Mixer | Mix",               mixer,        1, 14,    0.0,    1.0,     0.01, 1.0,     "",     0.5,     "1.00",          0.25f,      0.25 },
-        { "Mixer | Level",             mixer,        2, 15,    -100.0, 12.0,    0.01, 0.0,     " dB",  0.0,     "0.00 dB",       -3.004f,    -3.0 },
+        // name                        panel         #  param min     max      step  default  suffix  middle
+        //    text at default host value shown as
+        { "Detector | Threshold",      detector,     0, 0,    -96.0,  0.0,     0.01, -20.0,   " dB",  -20.0,
+              "-20.00 dB",    -33.333f,  -33.33 },
+        { "Detector | Sensitivity",    detector,     1, 1,    0.0,    1.0,     0.01, 0.5,     "",     0.5,
+              "0.50",         0.123456f, 0.12 },
+        { "Detector | Moving Average", detector,     2, 2,    1.0,    1024.0,  1.0,  1024.0,  " x",   512.5,
+              "1024 x",       77.0f,     77.0 },
+        { "Noise Texture | Cutoff",    noiseTexture, 0, 5,    20.0,   20000.0, 0.01, 20000.0, " Hz",  632.455,
+              "20000.00 Hz",  1234.567f, 1234.57 },
+        { "Noise Texture | Level",     noiseTexture, 1, 6,    0.0,    1.0,     0.01, 0.5,     "",     0.5,
+              "0.50",         0.876543f, 0.88 },
+        { "Distortion | Gain",         distortion,   0, 9,    0.0,    50.0,    0.01, 0.0,     " dB",  25.0,
+              "0.00 dB",      12.341f,   12.34 },
+        { "Bitcrusher | Resolution",   bitcrusher,   0, 11,   1.0,    24.0,    1.0,  24.0,    " bit", 12.5,
+              "24 bit",       8.0f,      8.0 },
+        { "Bitcrusher | Downsampling", bitcrusher,   1, 12,   1.0,    50.0,    1.0,  1.0,     " x",   25.5,
+              "1 x",          10.0f,     10.0 },
+        { "Mixer | Pan",               mixer,        0, 13,   -1.0,   1.0,     0.01, 0.0,     "",     0.0,
+              "0.00",         -0.333f,   -0.33 },
+        { "Mixer | Mix",               mixer,        1, 14,   0.0,    1.0,     0.01, 1.0,     "",     0.5,
+              "1.00",         0.25f,     0.25 },
+        { "Mixer | Level",             mixer,        2, 15,   -100.0, 12.0,    0.01, 0.0,     " dB",  0.0,
+              "0.00 dB",      -3.004f,   -3.0 },
     };
     // clang-format on
 
