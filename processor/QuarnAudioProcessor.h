@@ -72,7 +72,7 @@ public:
     MixerParameters mixerParameters;
 
 private:
-    friend class ProcessorInspector; // read-only view of the Detector state for the tests
+    friend class ProcessorInspector; // the tests' view of the Detector state, and their seed for the noise
 
     std::array<Parameters*, 5> sectionGroups() noexcept;
 
@@ -85,7 +85,8 @@ private:
                                int numMainChannels) noexcept;
     float gateThreshold() noexcept;
     void distortionStep (float& sample, float gain) const noexcept;
-    void bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept;
+    void distortionPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept;
+    void distortionAndBitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels, float gain) const noexcept;
     void windowCheck() noexcept;
 
     //==============================================================================

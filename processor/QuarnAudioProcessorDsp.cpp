@@ -20,10 +20,10 @@ namespace
     // The bitcrusher's sample-and-hold of one channel over one block.
     struct Hold
     {
-        // Whether sample j starts a hold: j is a multiple of the factor, which may change at any
-        // sample. Index 0 always does, so the hold restarts with every block and channel. While the
-        // factor stays, the phase j mod factor is counted instead of divided.
-        bool startsAt (int j, int newFactor) noexcept
+        // Moves the hold on to sample j and returns whether j starts a new hold: whether j is a multiple of
+        // the factor, which may change at any sample. Index 0 always does, so the hold restarts with every
+        // block and channel. While the factor stays, the phase j mod factor is counted instead of divided.
+        bool advance (int j, int newFactor) noexcept
         {
             if (newFactor != factor)
             {
@@ -114,20 +114,14 @@ void QuarnAudioProcessor::processPiece (juce::AudioBuffer<float>& buffer) noexce
     const auto gain = distortionGain();
     noiseAndDetectorPass (followed, workChannels, work.getNumSamples(), numMainChannels);
 
-    // A sample's distortion needs nothing but that sample once its noise is in, so it runs as a pass of
-    // its own, where the curves of many samples overlap in the processor. The bitcrusher's hold
-    // overwrites every sample between its hold points, so while the bitcrusher is on, its pass
-    // distorts only the samples that it keeps. The results are the same.
+    // A sample's distortion needs nothing but that sample once its noise is in, so it runs after the
+    // noise, in a pass of its own. The bitcrusher's hold overwrites every sample between its hold
+    // points, so while the bitcrusher is on, one pass distorts only the samples that the hold keeps
+    // and crushes them: the same results, without distorting samples that are thrown away.
     if (bitcrusherParameters.power->get())
-    {
-        bitcrusherPass (work, numMainChannels, gain);
-    }
+        distortionAndBitcrusherPass (work, numMainChannels, gain);
     else
-    {
-        for (int channel = 0; channel < numMainChannels; ++channel)
-            for (int i = 0; i < work.getNumSamples(); ++i)
-                distortionStep (workChannels[channel][i], gain);
-    }
+        distortionPass (work, numMainChannels, gain);
 
     windowCheck();
 
@@ -223,8 +217,7 @@ inline void QuarnAudioProcessor::distortionStep (float& sample, float gain) cons
 }
 
 // At every sample index the noise step, then the detector step, which adds the noise to working
-// channel c where sidechain channel c is above the threshold. The Detector's running values live
-// in locals for the block, so that they stay in registers.
+// channel c where sidechain channel c is above the threshold.
 void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, float* const* work, int numSamples,
                                                 int numMainChannels) noexcept
 {
@@ -266,7 +259,6 @@ void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, f
                 output[i] += envelope * noise;
         };
 
-        // Each channel on its own line, with scalars rather than arrays, keeps the running values in registers.
         if (sidechain[0] != nullptr)
             follow (0, sidechain[0], work[0], sum0, average0);
 
@@ -294,9 +286,21 @@ void QuarnAudioProcessor::noiseAndDetectorPass (const float* const* sidechain, f
     detectorAverage[1] = average1;
 }
 
-// Distorts the samples that the hold keeps, then quantises them and holds them.
-void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels,
+void QuarnAudioProcessor::distortionPass (juce::AudioBuffer<float>& work, int numMainChannels,
                                           float gain) const noexcept
+{
+    for (int channel = 0; channel < numMainChannels; ++channel)
+    {
+        auto* samples = work.getWritePointer (channel);
+
+        for (int i = 0; i < work.getNumSamples(); ++i)
+            distortionStep (samples[i], gain);
+    }
+}
+
+// The distortion of the samples that the hold keeps, then the bitcrusher: each kept sample quantised and held.
+void QuarnAudioProcessor::distortionAndBitcrusherPass (juce::AudioBuffer<float>& work, int numMainChannels,
+                                                       float gain) const noexcept
 {
     const auto steps =
         static_cast<int> (static_cast<float> (std::ldexp (1.0, bitcrusherParameters.resolution->get() - 1)));
@@ -309,7 +313,7 @@ void QuarnAudioProcessor::bitcrusherPass (juce::AudioBuffer<float>& work, int nu
 
         for (int j = 0; j < work.getNumSamples(); ++j)
         {
-            if (hold.startsAt (j, bitcrusherParameters.downsampling->get()))
+            if (hold.advance (j, bitcrusherParameters.downsampling->get()))
             {
                 distortionStep (samples[j], gain);
                 hold.held = quantiseOnGrid (samples[j], steps, stepSize);
@@ -368,7 +372,7 @@ float QuarnAudioProcessor::hardClip (float x) noexcept
 // Both curves take the remainder of x − 1 for |x| > 1. Their negative branches are written in
 // single precision, or with the opposite signs, but every step before the conversion to single is
 // exact in double precision there (x − 1 is below −2, so its remainder has few bits), and rounding
-// is symmetric: one branchless form serves both sides, which random signs cannot mispredict.
+// is symmetric: one form, with the sign of x, serves both sides.
 float QuarnAudioProcessor::fold (float x) noexcept
 {
     if (! (std::abs (x) > 1.0f))

@@ -2,7 +2,7 @@
 
 #include "QuarnAudioProcessor.h"
 
-// Read-only view of the processor's Detector state, befriended by the processor.
+// The tests' view of the processor's Detector state, and their seed for its noise; befriended by the processor.
 class ProcessorInspector
 {
 public:
