@@ -1,7 +1,6 @@
 #include "InformationComponent.h"
 
 #include "BinaryData.h"
-#include "PanelFrame.h"
 #include "QuarnAudioProcessor.h"
 
 InformationComponent::InformationComponent (QuarnAudioProcessor& processor, DetectorParameters& detector,

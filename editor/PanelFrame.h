@@ -170,7 +170,8 @@ namespace PanelFrame
     }
 
     //==============================================================================
-    // A control that the panel sets up itself (a switch, a choice box), and where it sits.
+    // A component that a table gives nothing but its bounds: a section panel's switch or choice box, which
+    // the panel sets up itself, the information panel's controls, the editor's panels.
     struct ControlRow
     {
         juce::Component& component;

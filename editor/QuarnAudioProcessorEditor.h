@@ -8,6 +8,7 @@
 #include "InformationComponent.h"
 #include "MixerComponent.h"
 #include "NoiseTextureComponent.h"
+#include "PanelFrame.h"
 #include "QuarnAudioProcessor.h"
 
 // The plugin's window: a fixed strip of the five section panels in chain order and the information panel.
