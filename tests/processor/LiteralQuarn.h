@@ -128,9 +128,9 @@ private:
         const auto name = parameters.distortionParameters.type->getCurrentChoiceName();
 
         if (name == "Soft Clip")
-            sample = QuarnAudioProcessor::softClip (sample);
+            sample = LiteralFormulas::softClip (sample);
         else if (name == "Hard Clip")
-            sample = QuarnAudioProcessor::hardClip (sample);
+            sample = LiteralFormulas::hardClip (sample);
         else if (name == "Fold")
             sample = LiteralFormulas::fold (sample);
         else if (name == "Wrap")
