@@ -53,26 +53,28 @@ TEST (ChainExactness, EqualsTheLiteralChainBitForBit)
         { "LP and HP in turn keep the filter state", 48000.0, 16, Set::stereo(), Set::stereo(), 200, toggleFilterType },
     };
 
+    // Also against the literal chain with its two caches, the benchmark's baseline.
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        ProcessorRig rig (c.sampleRate, c.blockSize, c.main, c.sidechain);
-        ASSERT_TRUE (rig.layoutAccepted);
-        juce::Random random (42);
-
-        for (int block = 0; block < c.numBlocks; ++block)
+        for (const auto referenceCaches : { false, true })
         {
-            c.change (rig, random, block);
-            rig.fillRandom (random, c.blockSize);
-            rig.processWithReference (c.blockSize);
+            SCOPED_TRACE (juce::String (c.name) + (referenceCaches ? ", literal chain with caches" : ""));
+            ProcessorRig rig (c.sampleRate, c.blockSize, c.main, c.sidechain, referenceCaches);
+            ASSERT_TRUE (rig.layoutAccepted);
+            juce::Random random (42);
 
-            for (int channel = 0; channel < rig.numMainChannels(); ++channel)
-                ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel),
-                                        sizeof (float) * (size_t) c.blockSize),
-                           0)
-                    << "block " << block << ", channel " << channel;
+            for (int block = 0; block < c.numBlocks; ++block)
+            {
+                c.change (rig, random, block);
+                rig.fillRandom (random, c.blockSize);
+                rig.processWithReference (c.blockSize);
+
+                for (int channel = 0; channel < rig.numMainChannels(); ++channel)
+                    ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel),
+                                            sizeof (float) * (size_t) c.blockSize),
+                               0)
+                        << "block " << block << ", channel " << channel;
+            }
         }
-    }
 }
 
 // The chain runs with subnormals flushed: a subnormal sample in, on the main bus or the sidechain, gives
