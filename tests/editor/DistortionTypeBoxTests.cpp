@@ -269,6 +269,6 @@ TEST_F (TypeBox, ClosingTheEditorWhileTheListIsOpenLeavesNothingBehind)
     pump (100);
 
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0);
-    EXPECT_EQ (juce::PopupMenu::dismissAllActiveMenus(), false);
+    EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus());
     EXPECT_EQ (host.totalChanges(), 0);
 }
