@@ -3,8 +3,10 @@
 #include "BitcrusherHold.h"
 #include "ProcessorRig.h"
 
+#include <atomic>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace
 {
@@ -389,6 +391,78 @@ TEST (Bitcrusher, HoldFollowsAFactorThatChangesWithinTheBlock)
 
         EXPECT_EQ (held, expected);
     }
+}
+
+// The same through the processor, while another thread automates the factor between 3 and 4 as fast as it
+// can, as a host's automation may at any sample. The factor of each sample is unknown, but the formulas keep
+// no phase: sample j is held exactly when j is a multiple of the factor read for it, 3 or 4, and nothing else
+// may decide it.
+TEST (Bitcrusher, HoldFollowsAutomationWithinTheProcessorsBlock)
+{
+    constexpr int blockSize = 4096;
+    ProcessorRig rig (48000.0, blockSize);
+    auto& p = rig.processor;
+    switchOffSections (p);
+    *p.bitcrusherParameters.power = true;
+    *p.bitcrusherParameters.downsampling = 4;
+
+    std::atomic<bool> automating { true };
+    std::thread automation (
+        [&]
+        {
+            while (automating)
+            {
+                *p.bitcrusherParameters.downsampling = 3;
+                *p.bitcrusherParameters.downsampling = 4;
+            }
+        });
+
+    // Distinct multiples of 2^-13, on the 24-bit grid: a sample that keeps its own value starts a hold.
+    const auto input = [] (int channel, int j)
+    { return static_cast<float> ((channel == 0 ? 1 : -1) * (j + 1)) * 0x1p-13f; };
+    int wrongHolds = 0, blocksWithBothFactors = 0;
+
+    // Until enough blocks showed both factors; a loaded machine may take its time to run both threads at once.
+    const auto giveUpAt = juce::Time::getMillisecondCounterHiRes() + 10000.0;
+
+    while (blocksWithBothFactors < 20 && juce::Time::getMillisecondCounterHiRes() < giveUpAt)
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            for (int j = 0; j < blockSize; ++j)
+                rig.main (channel)[j] = input (channel, j);
+
+        rig.process (blockSize);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            bool readThree = false, readFour = false;
+
+            for (int j = 0; j < blockSize; ++j)
+            {
+                const auto held = rig.main (channel)[j] == input (channel, j);
+
+                // A held sample that is a multiple of one factor only, or one not held that is a multiple of the
+                // other only, tells which factor was read for it.
+                if (j % 3 == 0 && j % 4 != 0)
+                    (held ? readThree : readFour) = true;
+                else if (j % 4 == 0 && j % 3 != 0)
+                    (held ? readFour : readThree) = true;
+
+                const auto mayHold = j % 3 == 0 || j % 4 == 0, mustHold = j % 12 == 0;
+
+                if (held ? ! mayHold : mustHold)
+                    ++wrongHolds;
+            }
+
+            blocksWithBothFactors += readThree && readFour ? 1 : 0;
+        }
+    }
+
+    automating = false;
+    automation.join();
+
+    EXPECT_EQ (wrongHolds, 0);
+    EXPECT_GT (blocksWithBothFactors, 0); // the automation did land within blocks
 }
 
 TEST (Bitcrusher, DefaultsPutEverySampleOnTheTwentyFourBitGrid)
