@@ -2,10 +2,12 @@
 
 #include "../tests/processor/ProcessorRig.h"
 
-// Nanoseconds per stereo frame at 48 kHz in blocks of 512 frames, shown as the "frame" counter.
+// Nanoseconds per stereo frame at 48 kHz in blocks of 512 frames, shown as the "frame" counter. Each
+// benchmark runs ten times; the tables give the median of the ten.
 namespace
 {
     constexpr int blockSize = 512;
+    constexpr int repetitions = 10;
 
     enum class Setting
     {
@@ -14,7 +16,18 @@ namespace
         everythingOn
     };
 
-    void configure (QuarnAudioProcessor& p, Setting setting)
+    // The processor; the literal chain of the tests, which designs the noise filter with the framework's
+    // builders at every sample, takes the threshold's power at every sample and channel and chooses the
+    // curve by its name; and that chain with only its two caches (noise design and threshold's power
+    // redone on change only), which leaves the formulas' every step in place.
+    enum class Path
+    {
+        processor,
+        literal,
+        literalWithCaches
+    };
+
+    void configure (QuarnAudioProcessor& p, Setting setting, int downsampling)
     {
         if (setting == Setting::allOff)
             *p.bitcrusherParameters.power = false;
@@ -29,15 +42,16 @@ namespace
         *p.distortionParameters.type = 2; // "Fold"
         *p.distortionParameters.gain = 30.0f;
         *p.bitcrusherParameters.resolution = 8;
-        *p.bitcrusherParameters.downsampling = 4;
+        *p.bitcrusherParameters.downsampling = downsampling;
         *p.mixerParameters.pan = 0.3f;
         *p.mixerParameters.mix = 0.7f;
     }
 
-    void run (benchmark::State& state, Setting setting, bool literal)
+    void run (benchmark::State& state, Setting setting, Path path, int downsampling = 1)
     {
-        ProcessorRig rig (48000.0, blockSize);
-        configure (rig.processor, setting);
+        const auto stereo = juce::AudioChannelSet::stereo();
+        ProcessorRig rig (48000.0, blockSize, stereo, stereo, path == Path::literalWithCaches);
+        configure (rig.processor, setting, downsampling);
         rig.prepare();
 
         juce::Random random (1);
@@ -53,10 +67,10 @@ namespace
 
         for (auto _ : state)
         {
-            if (literal)
-                rig.processReference (blockSize);
-            else
+            if (path == Path::processor)
                 rig.process (blockSize);
+            else
+                rig.processReference (blockSize);
 
             benchmark::DoNotOptimize (rig.buffer.getReadPointer (0));
             benchmark::DoNotOptimize (rig.expected.getReadPointer (0));
@@ -69,29 +83,41 @@ namespace
 
 static void allSectionsOff (benchmark::State& state)
 {
-    run (state, Setting::allOff, false);
+    run (state, Setting::allOff, Path::processor);
 }
 static void defaults (benchmark::State& state)
 {
-    run (state, Setting::defaults, false);
+    run (state, Setting::defaults, Path::processor);
 }
+
+// The argument is the Bitcrusher's Downsampling: 1 distorts every sample, 4 only those that the hold keeps.
 static void everythingOn (benchmark::State& state)
 {
-    run (state, Setting::everythingOn, false);
+    run (state, Setting::everythingOn, Path::processor, static_cast<int> (state.range (0)));
 }
-
-// The baseline only: the same as everythingOn through the literal chain of the tests, which rebuilds
-// the noise coefficients with the framework's builders at every sample, takes the threshold's power at
-// every sample and channel and chooses the curve by its name.
+static void everythingOnLiteralWithCaches (benchmark::State& state)
+{
+    run (state, Setting::everythingOn, Path::literalWithCaches, static_cast<int> (state.range (0)));
+}
 static void everythingOnLiteral (benchmark::State& state)
 {
-    run (state, Setting::everythingOn, true);
+    run (state, Setting::everythingOn, Path::literal, static_cast<int> (state.range (0)));
 }
 
-BENCHMARK (allSectionsOff);
-BENCHMARK (defaults);
-BENCHMARK (everythingOn);
-BENCHMARK (everythingOnLiteral);
+static void repeated (benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Repetitions (repetitions)->ReportAggregatesOnly (true);
+}
+static void repeatedByDownsampling (benchmark::internal::Benchmark* benchmark)
+{
+    repeated (benchmark->ArgName ("downsampling")->Arg (1)->Arg (4));
+}
+
+BENCHMARK (allSectionsOff)->Apply (repeated);
+BENCHMARK (defaults)->Apply (repeated);
+BENCHMARK (everythingOn)->Apply (repeatedByDownsampling);
+BENCHMARK (everythingOnLiteralWithCaches)->Apply (repeatedByDownsampling);
+BENCHMARK (everythingOnLiteral)->Apply (repeatedByDownsampling);
 
 int main (int argc, char** argv)
 {

@@ -1,3 +1,4 @@
+#include "BitcrusherHold.h"
 #include "QuarnAudioProcessor.h"
 
 namespace
@@ -16,29 +17,6 @@ namespace
 
         return std::fmod (t, period);
     }
-
-    // The bitcrusher's sample-and-hold of one channel over one block.
-    struct Hold
-    {
-        // Moves the hold on to sample j and returns whether j starts a new hold: whether j is a multiple of
-        // the factor, which may change at any sample. Index 0 always does, so the hold restarts with every
-        // block and channel. While the factor stays, the phase j mod factor is counted instead of divided.
-        bool advance (int j, int newFactor) noexcept
-        {
-            if (newFactor != factor)
-            {
-                factor = newFactor;
-                phase = j % factor;
-            }
-
-            const auto starts = phase == 0;
-            phase = phase + 1 == factor ? 0 : phase + 1;
-            return starts;
-        }
-
-        float held = 0.0f;
-        int factor = 0, phase = 0;
-    };
 
     // The quantiser, given also its step size 1 / steps. x + 1 and the product are formed in double.
     float quantiseOnGrid (float sample, int steps, float stepSize) noexcept
@@ -309,7 +287,7 @@ void QuarnAudioProcessor::distortionAndBitcrusherPass (juce::AudioBuffer<float>&
     for (int channel = 0; channel < numMainChannels; ++channel)
     {
         auto* samples = work.getWritePointer (channel);
-        Hold hold;
+        BitcrusherHold hold;
 
         for (int j = 0; j < work.getNumSamples(); ++j)
         {

@@ -85,15 +85,24 @@ TEST (BinaryData, FindsEachResourceByName)
     }
 }
 
-TEST (BinaryData, LooksUpByTheNamesHash)
+// The generated lookup switches on a hash of the name (31 h + c over its bytes) and never compares the
+// name itself: another name of the same hash finds the same resource. The original file name, looked up
+// by comparing names, is not found for it.
+TEST (BinaryData, LooksUpResourcesByTheNamesHashAlone)
 {
-    // 31 h + b over the name's bytes, read as signed, modulo 2^32: the generator's switch key.
-    juce::uint32 hash = 0;
+    for (const auto& resource : resources)
+    {
+        // One more in the first byte and 31 less in the second leave 31 h + c unchanged.
+        juce::String twin (resource.name);
+        twin =
+            juce::String::charToString (twin[0] + 1) + juce::String::charToString (twin[1] - 31) + twin.substring (2);
+        SCOPED_TRACE (resource.name + juce::String (" and ") + twin);
 
-    for (auto* c = "power_png"; *c != 0; ++c)
-        hash = 31u * hash + static_cast<juce::uint32> (static_cast<juce::int32> (static_cast<signed char> (*c)));
-
-    EXPECT_EQ (hash, 0x32655FEFu);
+        int size = -1;
+        EXPECT_EQ (BinaryData::getNamedResource (twin.toRawUTF8(), size), resource.data);
+        EXPECT_EQ (size, resource.size);
+        EXPECT_EQ (BinaryData::getNamedResourceOriginalFilename (twin.toRawUTF8()), nullptr);
+    }
 }
 
 TEST (BinaryData, UnknownNamesFindNothing)

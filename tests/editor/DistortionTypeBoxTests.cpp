@@ -59,7 +59,9 @@ namespace
         {
             User (*editor).click (box());
             pumpUntil ([this] { return list() != nullptr && rowsOf (*list()).size() == 4; }, 1000);
-            jassert (list() != nullptr);
+
+            if (list() == nullptr)
+                notFound ("the type box's list, opened by a click");
 
             pump (300); // the list takes a release as a choice only from 250 ms after it opened
             return *list();
@@ -106,11 +108,12 @@ TEST_F (TypeBox, IsEmptyUntilTheFirstTickThenShowsTheParameter)
 {
     hostSets (parameter (typeIndex), 3.0f);
     host.clear();
-    open();
+    create();
 
     EXPECT_EQ (box().getSelectedItemIndex(), -1);
     EXPECT_TRUE (box().getText().isEmpty());
 
+    open();
     const auto elapsed = pumpUntil ([this] { return box().getText() == "Wrap"; }, 1000);
     EXPECT_GE (elapsed, 0.0);
     EXPECT_LE (elapsed, 100.0 + 50.0);
@@ -189,40 +192,83 @@ TEST_F (TypeBox, HostAutomationShowsWithinATickAndIsNotWrittenBack)
     EXPECT_EQ (host.totalChanges(), 0);
 }
 
-// The box shows a choice from its list at once and tells the panel a message later. A timer tick that runs
-// in between must neither set the box back nor keep the choice from the parameter.
+// The box shows a choice at once and tells the panel a message later, whether the choice comes from its list
+// or from the keyboard. A timer tick that runs in between must neither set the box back nor keep the choice
+// from the parameter.
 TEST_F (TypeBox, ATickBetweenTheChoiceAndItsNotificationKeepsTheChoice)
+{
+    struct Way
+    {
+        const char* name;
+        float shownBefore; // the parameter's index while the choice is made
+        std::function<void()> chooseFold;
+    };
+
+    const Way ways[] = {
+        { "from the list", 0.0f, [this] { choose ("Fold"); } },
+        { "with the arrow key, from Hard Clip", 1.0f,
+          [this]
+          {
+              box().grabKeyboardFocus();
+              User (*editor).pressKey (juce::KeyPress::downKey);
+          } },
+    };
+
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE (way.name);
+        close();
+        processor.distortionParameters.type->setValueNotifyingHost (
+            processor.distortionParameters.type->convertTo0to1 (way.shownBefore));
+        host.clear();
+        open();
+        pumpUntil ([this, &way] { return box().getSelectedItemIndex() == (int) way.shownBefore; }, 1000);
+        auto& panelComponent = dynamic_cast<DistortionComponent&> (panel (distortion));
+
+        // The box's value tells its own listeners with a message that the box posts just before the one that
+        // carries its notification: a tick run there lands in between.
+        float typeBeforeNotification = -1.0f;
+        juce::String shownAfterTick;
+        FirstChange tickInBetween (
+            [&]
+            {
+                typeBeforeNotification = valueOf (typeIndex);
+                panelComponent.timerCallback();
+                shownAfterTick = box().getText();
+            });
+        box().getSelectedIdAsValue().addListener (&tickInBetween);
+
+        way.chooseFold();
+        pumpUntil ([this] { return valueOf (typeIndex) == 2.0f; }, 1000);
+        box().getSelectedIdAsValue().removeListener (&tickInBetween);
+
+        ASSERT_TRUE (tickInBetween.ran);
+        EXPECT_EQ (typeBeforeNotification, way.shownBefore); // the tick did run before the notification
+        EXPECT_EQ (shownAfterTick, "Fold");
+        EXPECT_EQ (valueOf (typeIndex), 2.0f);
+        EXPECT_EQ (host.changesOf (typeIndex), 1);
+        EXPECT_EQ (host.totalChanges(), 1);
+
+        // Later ticks show the choice, now the parameter's.
+        pump (250);
+        EXPECT_EQ (box().getText(), "Fold");
+        EXPECT_EQ (host.totalChanges(), 1);
+    }
+}
+
+// The host closes the view while the list is open: the list goes with the box, leaving no window behind and
+// tripping no assertion.
+TEST_F (TypeBox, ClosingTheEditorWhileTheListIsOpenLeavesNothingBehind)
 {
     open();
     pump (150);
-    auto& panelComponent = dynamic_cast<DistortionComponent&> (panel (distortion));
+    openList();
+    ASSERT_EQ (juce::Desktop::getInstance().getNumComponents(), 2);
 
-    // The box's value tells its own listeners with a message that the box posts just before the one that
-    // carries its notification: a tick run there lands in between.
-    float typeBeforeNotification = -1.0f;
-    juce::String shownAfterTick;
-    FirstChange tickInBetween (
-        [&]
-        {
-            typeBeforeNotification = valueOf (typeIndex);
-            panelComponent.timerCallback();
-            shownAfterTick = box().getText();
-        });
-    box().getSelectedIdAsValue().addListener (&tickInBetween);
+    close();
+    pump (100);
 
-    choose ("Fold");
-    pumpUntil ([this] { return valueOf (typeIndex) == 2.0f; }, 1000);
-    box().getSelectedIdAsValue().removeListener (&tickInBetween);
-
-    ASSERT_TRUE (tickInBetween.ran);
-    EXPECT_EQ (typeBeforeNotification, 0.0f); // the tick did run before the notification
-    EXPECT_EQ (shownAfterTick, "Fold");
-    EXPECT_EQ (valueOf (typeIndex), 2.0f);
-    EXPECT_EQ (host.changesOf (typeIndex), 1);
-    EXPECT_EQ (host.totalChanges(), 1);
-
-    // Later ticks show the choice, now the parameter's.
-    pump (250);
-    EXPECT_EQ (box().getText(), "Fold");
-    EXPECT_EQ (host.totalChanges(), 1);
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0);
+    EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus());
+    EXPECT_EQ (host.totalChanges(), 0);
 }

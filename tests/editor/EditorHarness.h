@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "BareXServer.h"
 #include "MessageLoop.h"
@@ -15,6 +17,13 @@ namespace EditorHarness
 {
     using MessageLoop::pump;
     using MessageLoop::pumpUntil;
+
+    // A part that a test cannot find fails the test with what was looked for; gtest reports the
+    // exception, and the test goes no further with nothing in hand.
+    [[noreturn]] inline void notFound (const juce::String& what)
+    {
+        throw std::runtime_error (("not found: " + what).toStdString());
+    }
 
     template <typename Type>
     std::vector<Type*> childrenOf (juce::Component& parent)
@@ -32,7 +41,11 @@ namespace EditorHarness
     Type& onlyChildOf (juce::Component& parent)
     {
         auto found = childrenOf<Type> (parent);
-        jassert (found.size() == 1);
+
+        if (found.size() != 1)
+            notFound (juce::String ("one child of type ") + typeid (Type).name() + " in a " + typeid (parent).name() +
+                      " (there are " + juce::String ((int) found.size()) + ")");
+
         return *found.front();
     }
 
@@ -134,7 +147,10 @@ namespace EditorHarness
         juce::ComponentPeer& peer() const
         {
             auto* found = window.getPeer();
-            jassert (found != nullptr);
+
+            if (found == nullptr)
+                notFound ("the window's peer: the window is not on the desktop");
+
             return *found;
         }
 
@@ -178,9 +194,23 @@ namespace EditorHarness
     protected:
         ~EditorTest() override { close(); }
 
-        QuarnAudioProcessorEditor& open()
+        // The editor as the host creates it: not yet on the desktop, and no message dispatched since.
+        QuarnAudioProcessorEditor& create()
         {
             editor.reset (dynamic_cast<QuarnAudioProcessorEditor*> (processor.createEditorIfNeeded()));
+
+            if (editor == nullptr)
+                notFound ("the processor's QuarnAudioProcessorEditor");
+
+            return *editor;
+        }
+
+        // The created editor, or a new one, in a focused window on the desktop.
+        QuarnAudioProcessorEditor& open()
+        {
+            if (editor == nullptr)
+                create();
+
             editor->setVisible (true);
             editor->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
             editor->toFront (true);

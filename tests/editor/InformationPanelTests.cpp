@@ -248,12 +248,42 @@ TEST_F (InformationPanel, AboutButtonIsDimAndBrightUnderTheMouseInEitherToggleSt
     }
 }
 
+namespace
+{
+    // The tooltip window's look-and-feel for a while, as it was but for remembering the text that the
+    // window gives it to paint: the tip that the window really shows.
+    class ShownTip : private juce::LookAndFeel_V4
+    {
+    public:
+        explicit ShownTip (juce::TooltipWindow& windowToRead) : window (windowToRead) { window.setLookAndFeel (this); }
+        ~ShownTip() override { window.setLookAndFeel (nullptr); }
+
+        juce::String text()
+        {
+            painted.clear();
+            window.createComponentSnapshot (window.getLocalBounds());
+            return painted;
+        }
+
+    private:
+        void drawTooltip (juce::Graphics& g, const juce::String& tip, int width, int height) override
+        {
+            painted = tip;
+            LookAndFeel_V4::drawTooltip (g, tip, width, height);
+        }
+
+        juce::TooltipWindow& window;
+        juce::String painted;
+    };
+}
+
 TEST_F (InformationPanel, RestingTheMouseOnAButtonShowsItsTooltip)
 {
     open();
     pump (150);
 
     auto& tooltips = onlyChildOf<juce::TooltipWindow> (*editor);
+    ShownTip shown (tooltips);
 
     struct Tip
     {
@@ -275,7 +305,6 @@ TEST_F (InformationPanel, RestingTheMouseOnAButtonShowsItsTooltip)
     {
         SCOPED_TRACE (tip.text);
         EXPECT_EQ (tip.button.getTooltip(), tip.text);
-        EXPECT_EQ (tooltips.getTipFor (tip.button), tip.text);
 
         // Resting on the button, off the centre where other tests click: no tip shows where the mouse was last
         // pressed.
@@ -284,6 +313,7 @@ TEST_F (InformationPanel, RestingTheMouseOnAButtonShowsItsTooltip)
         const auto elapsed = pumpUntil ([&] { return tooltips.isVisible(); }, 3000);
         EXPECT_GE (elapsed, 700.0 - 50.0); // the tooltip timer's coarse clock may round a little down
         EXPECT_TRUE (tooltips.isVisible());
+        EXPECT_EQ (shown.text(), tip.text);
 
         // Away from every button again: the tip goes before the next one may come.
         pointerTo ({ 2.0f, 2.0f });

@@ -80,7 +80,7 @@ TEST_F (PanelSwitch, SwitchesStartOffWhateverTheirParametersHoldThenShowThemFrom
         hostSets (parameter (c.parameterIndex), 1.0f);
 
     host.clear();
-    open();
+    create();
 
     for (const auto& c : switchCases)
     {
@@ -91,6 +91,7 @@ TEST_F (PanelSwitch, SwitchesStartOffWhateverTheirParametersHoldThenShowThemFrom
         EXPECT_EQ (button (c).getTooltip(), c.tooltip);
     }
 
+    open();
     const auto elapsed = pumpUntil ([this] { return allShow (true); }, 1000);
     EXPECT_GE (elapsed, 0.0);
     EXPECT_LE (elapsed, 100.0 + 50.0);

@@ -34,7 +34,11 @@ namespace SectionPanels
         Control& control (Section section, size_t index)
         {
             const auto controls = childrenOf<Control> (panel (section));
-            jassert (index < controls.size());
+
+            if (index >= controls.size())
+                notFound (juce::String ("control ") + juce::String ((int) index) + " of type " +
+                          typeid (Control).name() + " in panel " + juce::String ((int) section));
+
             return *controls[index];
         }
 

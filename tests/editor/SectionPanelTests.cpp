@@ -131,8 +131,7 @@ namespace
             if (juce::String (c.name) == name)
                 return c;
 
-        jassertfalse;
-        return knobCases[0];
+        notFound (juce::String ("the knob case ") + name);
     }
 
     //==============================================================================
@@ -460,5 +459,49 @@ TEST_F (SectionPanel, TypedValuesAreClampedAndRoundedByTheKnob)
         EXPECT_EQ (host.changesOf (c.parameterIndex), 1);
         EXPECT_EQ (host.totalChanges(), 1);
         EXPECT_EQ (host.gestures, 0);
+    }
+}
+
+// The panels copy every parameter into its knob at every tick; while the host leaves a value alone, that
+// copy must not close the box in which the user is typing a new one, nor change what is typed.
+TEST_F (SectionPanel, ATypedValueStaysOpenAcrossTicksWhileTheHostLeavesTheValueAlone)
+{
+    open();
+    pump (150);
+
+    struct Typed
+    {
+        const char* knob;
+        const char* text;
+        float assigned;
+    };
+
+    const Typed table[] = {
+        { "Distortion | Gain", "12.5", 12.5f },
+        { "Bitcrusher | Downsampling", "7", 7.0f },
+        { "Mixer | Level", "-6", -6.0f },
+    };
+
+    for (const auto& typed : table)
+    {
+        SCOPED_TRACE (typed.knob);
+        const auto& c = knobCase (typed.knob);
+        auto& valueBox = onlyChildOf<juce::Label> (knob (c));
+        User user (*editor);
+        user.click (valueBox);
+        user.type (typed.text);
+
+        pump (350); // three ticks and more
+        auto* textEditor = valueBox.getCurrentTextEditor();
+        ASSERT_NE (textEditor, nullptr);
+        EXPECT_EQ (textEditor->getText(), typed.text);
+        EXPECT_TRUE (textEditor->hasKeyboardFocus (true));
+        EXPECT_EQ (host.totalChanges(), 0);
+
+        user.pressKey (juce::KeyPress::returnKey);
+        pumpUntil ([&] { return valueBox.getCurrentTextEditor() == nullptr; }, 1000);
+        EXPECT_FLOAT_EQ (valueOf (c.parameterIndex), typed.assigned);
+        EXPECT_EQ (host.changesOf (c.parameterIndex), 1);
+        host.clear();
     }
 }

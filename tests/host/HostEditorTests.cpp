@@ -72,19 +72,56 @@ TEST (HostEditor, OpensAndClosesTwentyTimes)
     }
 }
 
+// Run only by the test below, as a check of the check: the host never lets go of the plug-in's view,
+// so the plug-in's editor outlives the module's unload.
+TEST (HostEditor, DISABLED_KeepsAViewPastTheUnload)
+{
+    auto instance = HostedQuarn::create();
+    ASSERT_NE (instance, nullptr);
+
+    OpenView view (*instance);
+    ASSERT_NE (view.window, nullptr);
+    view.window.release();
+}
+
+namespace
+{
+    // The leak detector's reports in the output of this program run alone in a child process with the
+    // given test. A Release build leaves out the detector's own text, which is debug output: a leak at
+    // unload, or the deletion of an object already deleted, shows only as the detector's assertion,
+    // "JUCE Assertion failure in juce_LeakedObjectDetector.h:<line>".
+    juce::StringArray leakReportsOfRunning (const char* test, bool passes)
+    {
+        juce::ChildProcess child;
+        const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+        const juce::StringArray command { self, "--gtest_also_run_disabled_tests",
+                                          juce::String ("--gtest_filter=") + test };
+
+        if (! child.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        {
+            ADD_FAILURE() << "cannot start " << self;
+            return {};
+        }
+
+        const auto output = child.readAllProcessOutput();
+        EXPECT_TRUE (child.waitForProcessToFinish (60000));
+        SCOPED_TRACE (output);
+        EXPECT_EQ (output.contains ("[  PASSED  ] 1 test."), passes);
+
+        juce::StringArray reports;
+
+        for (const auto& line : juce::StringArray::fromLines (output))
+            if (line.startsWith ("JUCE Assertion failure in juce_LeakedObjectDetector.h:"))
+                reports.add (line);
+
+        return reports;
+    }
+}
+
 TEST (HostEditor, OpeningAndClosingTwentyTimesLeavesNoLeakAtUnload)
 {
-    juce::ChildProcess child;
-    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
-    ASSERT_TRUE (child.start (juce::StringArray { self, "--gtest_filter=HostEditor.OpensAndClosesTwentyTimes" },
-                              juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
+    EXPECT_EQ (leakReportsOfRunning ("HostEditor.OpensAndClosesTwentyTimes", true).joinIntoString ("\n"), "");
 
-    const auto output = child.readAllProcessOutput();
-    ASSERT_TRUE (child.waitForProcessToFinish (60000));
-    SCOPED_TRACE (output);
-
-    EXPECT_EQ (child.getExitCode(), 0u);
-    EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test."));
-    EXPECT_FALSE (output.contains ("Leaked objects detected"));
-    EXPECT_FALSE (output.contains ("JUCE Assertion failure in juce_LeakedObjectDetector.h"));
+    // The same reading finds the editor that a host kept.
+    EXPECT_FALSE (leakReportsOfRunning ("HostEditor.DISABLED_KeepsAViewPastTheUnload", true).isEmpty());
 }

@@ -53,24 +53,102 @@ TEST (ChainExactness, EqualsTheLiteralChainBitForBit)
         { "LP and HP in turn keep the filter state", 48000.0, 16, Set::stereo(), Set::stereo(), 200, toggleFilterType },
     };
 
+    // Also against the literal chain with its two caches, the benchmark's baseline.
+    for (const auto& c : cases)
+        for (const auto referenceCaches : { false, true })
+        {
+            SCOPED_TRACE (juce::String (c.name) + (referenceCaches ? ", literal chain with caches" : ""));
+            ProcessorRig rig (c.sampleRate, c.blockSize, c.main, c.sidechain, referenceCaches);
+            ASSERT_TRUE (rig.layoutAccepted);
+            juce::Random random (42);
+
+            for (int block = 0; block < c.numBlocks; ++block)
+            {
+                c.change (rig, random, block);
+                rig.fillRandom (random, c.blockSize);
+                rig.processWithReference (c.blockSize);
+
+                for (int channel = 0; channel < rig.numMainChannels(); ++channel)
+                    ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel),
+                                            sizeof (float) * (size_t) c.blockSize),
+                               0)
+                        << "block " << block << ", channel " << channel;
+            }
+        }
+}
+
+// The chain runs with subnormals flushed: a subnormal sample in, on the main bus or the sidechain, gives
+// what the literal chain gives, and the Detector's sums take such magnitudes as zero.
+TEST (ChainExactness, SubnormalInputGivesTheLiteralChainsOutput)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (QuarnAudioProcessor&)> set;
+    };
+
+    const Case cases[] = {
+        { "defaults", [] (QuarnAudioProcessor&) {} },
+        { "hard clip at 50 dB, no bitcrusher",
+          [] (QuarnAudioProcessor& p)
+          {
+              *p.distortionParameters.power = true;
+              *p.distortionParameters.type = 1;
+              *p.distortionParameters.gain = 50.0f;
+              *p.bitcrusherParameters.power = false;
+          } },
+        { "half dry, panned, +12 dB",
+          [] (QuarnAudioProcessor& p)
+          {
+              *p.bitcrusherParameters.power = false;
+              *p.mixerParameters.mix = 0.5f;
+              *p.mixerParameters.pan = 0.4f;
+              *p.mixerParameters.level = 12.0f;
+          } },
+        { "noise on, every section on",
+          [] (QuarnAudioProcessor& p)
+          {
+              *p.noiseTextureParameters.power = true;
+              *p.detectorParameters.threshold = -96.0f;
+              *p.detectorParameters.movingAverage = 8;
+              *p.distortionParameters.power = true;
+              *p.distortionParameters.type = 2;
+              *p.distortionParameters.gain = 40.0f;
+          } },
+    };
+
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        ProcessorRig rig (c.sampleRate, c.blockSize, c.main, c.sidechain);
-        ASSERT_TRUE (rig.layoutAccepted);
-        juce::Random random (42);
+        ProcessorRig rig (48000.0, 64);
+        ProcessorInspector inspector (rig.processor);
+        c.set (rig.processor);
+        rig.prepare();
+        juce::Random random (3);
 
-        for (int block = 0; block < c.numBlocks; ++block)
+        for (int block = 0; block < 40; ++block)
         {
-            c.change (rig, random, block);
-            rig.fillRandom (random, c.blockSize);
-            rig.processWithReference (c.blockSize);
+            // Subnormals of every size and sign on all four channels.
+            for (int channel = 0; channel < rig.buffer.getNumChannels(); ++channel)
+            {
+                for (int i = 0; i < 64; ++i)
+                {
+                    const auto mantissa = 1 + random.nextInt (0x7FFFFF);
+                    rig.buffer.setSample (channel, i,
+                                          (random.nextBool() ? 1.0f : -1.0f) *
+                                              std::ldexp (static_cast<float> (mantissa), -149));
+                }
+            }
+
+            rig.processWithReference (64);
 
             for (int channel = 0; channel < rig.numMainChannels(); ++channel)
-                ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel),
-                                        sizeof (float) * (size_t) c.blockSize),
+                ASSERT_EQ (std::memcmp (rig.main (channel), rig.expected.getReadPointer (channel), sizeof (float) * 64),
                            0)
                     << "block " << block << ", channel " << channel;
+
+            for (int channel = 0; channel < rig.numSidechainChannels(); ++channel)
+                ASSERT_EQ (inspector.sum (channel), 0.0f) << "block " << block << ", channel " << channel;
         }
     }
 }

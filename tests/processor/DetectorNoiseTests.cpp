@@ -308,3 +308,87 @@ TEST (NoiseTexture, ReachesTheOutputOnlyThroughTheWetPath)
         }
     }
 }
+
+// A host may prepare the same instance again at another rate while the noise's settings stay: the
+// filter is designed anew for the new rate, as the literal chain designs it at every sample.
+TEST (NoiseTexture, FilterFollowsTheSampleRateOfEachPreparation)
+{
+    struct Case
+    {
+        const char* name;
+        int filterType;
+        float cutoff;
+        std::vector<double> sampleRates;
+    };
+
+    const Case cases[] = {
+        { "LP 5 kHz, 44.1 kHz then 96 kHz", 0, 5000.0f, { 44100.0, 96000.0 } },
+        { "HP 300 Hz, 96 kHz then 48 kHz then 22.05 kHz", 1, 300.0f, { 96000.0, 48000.0, 22050.0 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ProcessorRig rig (c.sampleRates.front());
+        rig.isolateNoise (-96.0f, 0.0f, 1);
+        *rig.processor.noiseTextureParameters.filterType = c.filterType;
+        *rig.processor.noiseTextureParameters.cutoff = c.cutoff;
+
+        for (auto sampleRate : c.sampleRates)
+        {
+            rig.processor.setRateAndBufferSizeDetails (sampleRate, 512);
+            rig.prepare();
+
+            for (int block = 0; block < 4; ++block)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                {
+                    std::fill (rig.main (channel), rig.main (channel) + 512, 0.0f);
+                    std::fill (rig.sidechain (channel), rig.sidechain (channel) + 512, 1.0f);
+                }
+
+                rig.processWithReference (512);
+
+                for (int i = 0; i < 512; ++i)
+                    ASSERT_EQ (rig.main (0)[i], rig.expected.getSample (0, i))
+                        << sampleRate << " Hz, block " << block << ", sample " << i;
+            }
+        }
+    }
+}
+
+// Every instance draws its own noise: two in one project do not add the same noise twice.
+TEST (NoiseTexture, TwoInstancesMakeDifferentNoise)
+{
+    std::array<juce::AudioBuffer<float>, 2> outputs;
+    std::array<QuarnAudioProcessor, 2> processors;
+    juce::MidiBuffer midi;
+
+    for (size_t n = 0; n < processors.size(); ++n)
+    {
+        auto& p = processors[n];
+        *p.noiseTextureParameters.power = true;
+        *p.bitcrusherParameters.power = false;
+        *p.detectorParameters.threshold = -96.0f;
+        p.setRateAndBufferSizeDetails (48000.0, 256);
+        p.prepareToPlay (48000.0, 256);
+
+        // Silent main channels, a loud sidechain: the output is the noise itself.
+        auto& buffer = outputs[n];
+        buffer.setSize (p.getTotalNumInputChannels(), 256);
+        buffer.clear();
+
+        for (int channel = p.getMainBusNumInputChannels(); channel < buffer.getNumChannels(); ++channel)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 1.0f, 256);
+
+        p.processBlock (buffer, midi);
+        EXPECT_GT (buffer.getMagnitude (0, 0, 256), 0.0f);
+    }
+
+    int samePlaces = 0;
+
+    for (int i = 0; i < 256; ++i)
+        samePlaces += outputs[0].getSample (0, i) == outputs[1].getSample (0, i) ? 1 : 0;
+
+    EXPECT_LT (samePlaces, 4);
+}

@@ -1,15 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "BitcrusherHold.h"
 #include "ProcessorRig.h"
 
+#include <atomic>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace
 {
     bool sameBits (float a, float b)
     {
         return std::memcmp (&a, &b, sizeof (float)) == 0;
+    }
+
+    float fromBits (juce::uint32 pattern)
+    {
+        float value;
+        std::memcpy (&value, &pattern, sizeof (value));
+        return value;
+    }
+
+    juce::uint32 bitsOf (float value)
+    {
+        juce::uint32 pattern;
+        std::memcpy (&pattern, &value, sizeof (pattern));
+        return pattern;
     }
 
     // Signal in, straight out: every section but the one under test off, mixer neutral.
@@ -61,12 +78,7 @@ namespace
         std::mt19937 bits (7);
 
         for (int i = 0; i < 2000000; ++i)
-        {
-            const auto pattern = static_cast<juce::uint32> (bits());
-            float value;
-            std::memcpy (&value, &pattern, sizeof (value));
-            inputs.push_back (value);
-        }
+            inputs.push_back (fromBits (static_cast<juce::uint32> (bits())));
 
         return inputs;
     }
@@ -116,7 +128,7 @@ TEST (Distortion, CurvesGiveTheirListedValues)
     }
 }
 
-TEST (Distortion, FoldAndWrapEqualTheirLiteralFormulasBitForBit)
+TEST (Distortion, CurvesEqualTheirLiteralFormulasBitForBit)
 {
     struct Case
     {
@@ -126,21 +138,35 @@ TEST (Distortion, FoldAndWrapEqualTheirLiteralFormulasBitForBit)
     };
 
     const Case cases[] = {
+        { "soft clip", QuarnAudioProcessor::softClip, LiteralFormulas::softClip },
+        { "hard clip", QuarnAudioProcessor::hardClip, LiteralFormulas::hardClip },
         { "fold", QuarnAudioProcessor::fold, LiteralFormulas::fold },
         { "wrap", QuarnAudioProcessor::wrap, LiteralFormulas::wrap },
     };
 
     const auto inputs = manyInputs();
 
+    // Every float of magnitude 1/8 to 8, both signs: each knee, clip point and first period, whole.
+    const auto first = bitsOf (0.125f), last = bitsOf (8.0f);
+
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         int mismatches = 0;
 
-        for (auto x : inputs)
+        const auto compare = [&] (float x)
         {
             if (! sameBits (c.fast (x), c.literal (x)) && mismatches++ < 5)
                 ADD_FAILURE() << "x = " << x << ": " << c.fast (x) << " instead of " << c.literal (x);
+        };
+
+        for (auto x : inputs)
+            compare (x);
+
+        for (auto pattern = first; pattern <= last; ++pattern)
+        {
+            compare (fromBits (pattern));
+            compare (-fromBits (pattern));
         }
 
         EXPECT_EQ (mismatches, 0);
@@ -218,6 +244,8 @@ TEST (Distortion, GainAppliesOnlyWhileTheSectionIsOn)
 
     const Case cases[] = {
         { "0 dB is unity", true, 0.0f, 1, 0.5f, 0.5f },
+        { "20 dB is ten times", true, 20.0f, 1, 0x1p-10f, 10.0f * 0x1p-10f },
+        { "35 dB", true, 35.0f, 1, 0x1p-10f, 56.234131f * 0x1p-10f },
         { "50 dB", true, 50.0f, 1, 0.001f, 0.001f * 316.22775f },
         { "50 dB clipped", true, 50.0f, 1, 0.01f, 1.0f },
         { "50 dB folded", true, 50.0f, 2, 0.01f, QuarnAudioProcessor::fold (0.01f * 316.22775f) },
@@ -288,6 +316,153 @@ TEST (Bitcrusher, HoldRestartsAtEveryBlockAndChannel)
                         << "block " << block << ", channel " << channel << ", sample " << i;
         }
     }
+}
+
+// Automation at sample accuracy may change the factor within a block: from there on, the samples
+// at multiples of the new factor are the ones held, counted from the block's start.
+TEST (Bitcrusher, HoldFollowsAFactorThatChangesWithinTheBlock)
+{
+    // The factor from each listed sample on, until the next.
+    struct Change
+    {
+        int from, factor;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Change> changes;
+    };
+
+    std::vector<Case> cases = {
+        { "4, then 3 from sample 6", { { 0, 4 }, { 6, 3 } } },
+        { "3, then 5 from sample 7", { { 0, 3 }, { 7, 5 } } },
+        { "4, then 2 from a hold point", { { 0, 4 }, { 8, 2 } } },
+        { "7, then 1, then 7 again", { { 0, 7 }, { 10, 1 }, { 13, 7 } } },
+        { "50, then 6 from sample 20", { { 0, 50 }, { 20, 6 } } },
+    };
+
+    std::mt19937 draws (5);
+
+    for (int i = 0; i < 300; ++i)
+    {
+        Case randomCase { "random changes", {} };
+
+        for (int from = 0; from < 64; from += 1 + static_cast<int> (draws() % 9))
+            randomCase.changes.push_back ({ from, 1 + static_cast<int> (draws() % 12) });
+
+        cases.push_back (randomCase);
+    }
+
+    constexpr int numSamples = 64;
+
+    for (size_t n = 0; n < cases.size(); ++n)
+    {
+        const auto& c = cases[n];
+        SCOPED_TRACE (juce::String (c.name) + " (case " + juce::String ((int) n) + ")");
+
+        const auto factorAt = [&c] (int j)
+        {
+            auto factor = 1;
+
+            for (const auto& change : c.changes)
+                if (change.from <= j)
+                    factor = change.factor;
+
+            return factor;
+        };
+
+        // Multiples of 2^-10, on the 24-bit grid: only the hold changes them.
+        std::vector<float> expected (numSamples), held (numSamples);
+
+        for (int j = 0; j < numSamples; ++j)
+            expected[(size_t) j] = held[(size_t) j] = static_cast<float> (j + 1) * 0x1p-10f;
+
+        LiteralFormulas::crush (expected.data(), numSamples, LiteralFormulas::quantisationSteps (24), factorAt);
+
+        BitcrusherHold hold;
+
+        for (int j = 0; j < numSamples; ++j)
+        {
+            if (hold.advance (j, factorAt (j)))
+                hold.held = held[(size_t) j];
+
+            held[(size_t) j] = hold.held;
+        }
+
+        EXPECT_EQ (held, expected);
+    }
+}
+
+// The same through the processor, while another thread automates the factor between 3 and 4 as fast as it
+// can, as a host's automation may at any sample. The factor of each sample is unknown, but the formulas keep
+// no phase: sample j is held exactly when j is a multiple of the factor read for it, 3 or 4, and nothing else
+// may decide it.
+TEST (Bitcrusher, HoldFollowsAutomationWithinTheProcessorsBlock)
+{
+    constexpr int blockSize = 4096;
+    ProcessorRig rig (48000.0, blockSize);
+    auto& p = rig.processor;
+    switchOffSections (p);
+    *p.bitcrusherParameters.power = true;
+    *p.bitcrusherParameters.downsampling = 4;
+
+    std::atomic<bool> automating { true };
+    std::thread automation (
+        [&]
+        {
+            while (automating)
+            {
+                *p.bitcrusherParameters.downsampling = 3;
+                *p.bitcrusherParameters.downsampling = 4;
+            }
+        });
+
+    // Distinct multiples of 2^-13, on the 24-bit grid: a sample that keeps its own value starts a hold.
+    const auto input = [] (int channel, int j)
+    { return static_cast<float> ((channel == 0 ? 1 : -1) * (j + 1)) * 0x1p-13f; };
+    int wrongHolds = 0, blocksWithBothFactors = 0;
+
+    // Until enough blocks showed both factors; a loaded machine may take its time to run both threads at once.
+    const auto giveUpAt = juce::Time::getMillisecondCounterHiRes() + 10000.0;
+
+    while (blocksWithBothFactors < 20 && juce::Time::getMillisecondCounterHiRes() < giveUpAt)
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            for (int j = 0; j < blockSize; ++j)
+                rig.main (channel)[j] = input (channel, j);
+
+        rig.process (blockSize);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            bool readThree = false, readFour = false;
+
+            for (int j = 0; j < blockSize; ++j)
+            {
+                const auto held = rig.main (channel)[j] == input (channel, j);
+
+                // A held sample that is a multiple of one factor only, or one not held that is a multiple of the
+                // other only, tells which factor was read for it.
+                if (j % 3 == 0 && j % 4 != 0)
+                    (held ? readThree : readFour) = true;
+                else if (j % 4 == 0 && j % 3 != 0)
+                    (held ? readFour : readThree) = true;
+
+                const auto mayHold = j % 3 == 0 || j % 4 == 0, mustHold = j % 12 == 0;
+
+                if (held ? ! mayHold : mustHold)
+                    ++wrongHolds;
+            }
+
+            blocksWithBothFactors += readThree && readFour ? 1 : 0;
+        }
+    }
+
+    automating = false;
+    automation.join();
+
+    EXPECT_EQ (wrongHolds, 0);
+    EXPECT_GT (blocksWithBothFactors, 0); // the automation did land within blocks
 }
 
 TEST (Bitcrusher, DefaultsPutEverySampleOnTheTwentyFourBitGrid)

@@ -15,6 +15,43 @@ namespace LiteralFormulas
         return static_cast<float> (juce::jlimit (1.0, 316.2277660168379, static_cast<double> (gain)));
     }
 
+    // The knee's thresholds are 1/3 and 2/3 in single precision; its square and third in double.
+    inline float softClip (float x)
+    {
+        const auto u = 0.5f * x;
+
+        if (u > 0.6666667f)
+            return 1.0f;
+
+        if (u > 0.33333334f)
+        {
+            const auto d = -3.0 * static_cast<double> (u) + 2.0;
+            return static_cast<float> ((d * d) * -0.3333333333333333 + 1.0);
+        }
+
+        if (u < -0.6666667f)
+            return -1.0f;
+
+        if (u < -0.33333334f)
+        {
+            const auto d = 3.0 * static_cast<double> (u) + 2.0;
+            return static_cast<float> ((d * d) * 0.3333333333333333 - 1.0);
+        }
+
+        return x;
+    }
+
+    inline float hardClip (float x)
+    {
+        if (x > 1.0f)
+            return 1.0f;
+
+        if (x < -1.0f)
+            return -1.0f;
+
+        return x;
+    }
+
     inline float fold (float x)
     {
         if (x > 1.0f)

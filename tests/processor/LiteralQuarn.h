@@ -7,13 +7,17 @@
 // noise coefficients rebuilt by the framework's builders at every sample, the threshold's power at
 // every sample and channel, the curve chosen by its name, and none of the processor's guards for
 // host faults. It reads the parameters of a QuarnAudioProcessor and seeds its own noise source.
-// The tests' reference and the benchmark's baseline.
+// The tests' reference and the benchmark's baselines.
 class LiteralQuarn
 {
 public:
-    LiteralQuarn (const QuarnAudioProcessor& parameterSource, juce::int64 noiseSeed)
+    // With caches, the noise filter is designed again only when its type, its cutoff or the sample rate
+    // change, and the threshold's power is taken only when the threshold changes: the two savings that
+    // leave every step as the formulas write it, apart from the processor's other shortcuts.
+    LiteralQuarn (const QuarnAudioProcessor& parameterSource, juce::int64 noiseSeed, bool withCaches = false)
         : parameters (parameterSource),
-          random (noiseSeed)
+          random (noiseSeed),
+          caches (withCaches)
     {
     }
 
@@ -81,10 +85,17 @@ private:
             return 0.0f;
 
         using Coefficients = juce::dsp::IIR::Coefficients<float>;
+        const auto type = noiseTexture.filterType->getIndex();
         const auto cutoff = noiseTexture.cutoff->get();
-        noiseFilter.coefficients = noiseTexture.filterType->getIndex() == 0
-                                       ? Coefficients::makeFirstOrderLowPass (sampleRate, cutoff)
-                                       : Coefficients::makeFirstOrderHighPass (sampleRate, cutoff);
+
+        if (! caches || type != designedType || cutoff != designedCutoff || sampleRate != designedSampleRate)
+        {
+            noiseFilter.coefficients = type == 0 ? Coefficients::makeFirstOrderLowPass (sampleRate, cutoff)
+                                                 : Coefficients::makeFirstOrderHighPass (sampleRate, cutoff);
+            designedType = type;
+            designedCutoff = cutoff;
+            designedSampleRate = sampleRate;
+        }
 
         const auto input = static_cast<float> (2.0 * static_cast<double> (random.nextFloat()) - 1.0);
         return noiseFilter.processSample (input) * noiseTexture.level->get();
@@ -106,7 +117,13 @@ private:
             const auto source = windowLength == 1 || sampleCount < windowLength ? a : average[c];
             const auto s = detector.sensitivity->get();
             const auto envelope = static_cast<float> (static_cast<double> (source * s) + 1.0 - static_cast<double> (s));
-            const auto threshold = std::pow (10.0, static_cast<double> (detector.threshold->get() * 0.05f));
+            const auto decibels = detector.threshold->get();
+
+            if (! caches || decibels != thresholdDecibels)
+            {
+                thresholdDecibels = decibels;
+                threshold = std::pow (10.0, static_cast<double> (decibels * 0.05f));
+            }
 
             if (static_cast<double> (a) > threshold)
                 work.setSample (c, i, work.getSample (c, i) + envelope * noise);
@@ -128,9 +145,9 @@ private:
         const auto name = parameters.distortionParameters.type->getCurrentChoiceName();
 
         if (name == "Soft Clip")
-            sample = QuarnAudioProcessor::softClip (sample);
+            sample = LiteralFormulas::softClip (sample);
         else if (name == "Hard Clip")
-            sample = QuarnAudioProcessor::hardClip (sample);
+            sample = LiteralFormulas::hardClip (sample);
         else if (name == "Fold")
             sample = LiteralFormulas::fold (sample);
         else if (name == "Wrap")
@@ -163,6 +180,12 @@ private:
 
     const QuarnAudioProcessor& parameters;
     juce::Random random;
+    const bool caches;
+    int designedType = -1;
+    float designedCutoff = 0.0f;
+    double designedSampleRate = 0.0;
+    float thresholdDecibels = std::numeric_limits<float>::quiet_NaN();
+    double threshold = 0.0;
     double sampleRate = 0.0;
     juce::dsp::IIR::Filter<float> noiseFilter;
     juce::AudioBuffer<float> work;

@@ -12,7 +12,9 @@ public:
 
     explicit ProcessorRig (double sampleRate = 48000.0, int maximumBlockSize = 512,
                            juce::AudioChannelSet mainSet = juce::AudioChannelSet::stereo(),
-                           juce::AudioChannelSet sidechainSet = juce::AudioChannelSet::stereo())
+                           juce::AudioChannelSet sidechainSet = juce::AudioChannelSet::stereo(),
+                           bool referenceCaches = false)
+        : reference (processor, noiseSeed, referenceCaches)
     {
         juce::AudioProcessor::BusesLayout layout;
         layout.inputBuses.add (mainSet);
@@ -115,5 +117,5 @@ public:
     bool layoutAccepted = false;
     juce::AudioBuffer<float> buffer, expected;
     juce::MidiBuffer midi;
-    LiteralQuarn reference { processor, noiseSeed };
+    LiteralQuarn reference;
 };
