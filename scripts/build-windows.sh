@@ -7,10 +7,17 @@ cd "$(dirname "$0")/.."
 
 tests=OFF
 targets=(Quarn_VST3)
-if [ "${1:-}" = "--with-tests" ]; then
-    tests=ON
-    targets+=(QuarnHostTests)
-fi
+case "${1:-}" in
+    "") ;;
+    --with-tests)
+        tests=ON
+        targets+=(QuarnHostTests)
+        ;;
+    *)
+        echo "usage: $0 [--with-tests]" >&2
+        exit 2
+        ;;
+esac
 
 bash scripts/setup.sh
 bash scripts/windows-libraries.sh

@@ -67,7 +67,7 @@ if grep 'OutputDebugStringA' "$work/wine.log" | grep 'Assertion' | grep -Ev "$kn
     cat "$work/assertions.log"
     fail "JUCE assertions under Wine, listed above"
 fi
-grep 'OutputDebugStringA' "$work/wine.log" | grep -Eq "$known" || fail "Wine's log shows no assertion at all: is it recording them?"
+grep -Eq "OutputDebugStringA.*($known)" "$work/wine.log" || fail "Wine's log shows no assertion at all: is it recording them?"
 
 run_linux linux-checks 'CrossBundle.RendersSampleForSampleWhatTheOtherBundleRendered:CrossBundle.RestoresWhatTheOtherBundleSaved'
 echo "windows-tests: the Windows bundle passed under Wine and matches the Linux bundle"

@@ -37,8 +37,9 @@ namespace
     }
 }
 
-// The plug-in's view in a host window on the desktop, as a Windows DAW opens it: the view is a
-// child window of the host's HWNDComponent.
+// The plug-in's view in a host window on the desktop, as a Windows DAW opens it (the view is a child
+// window of the host's HWNDComponent), opened for each test and closed after it. Objects the view
+// leaks are reported at the module's unload, in Wine's log, which scripts/windows-tests.sh checks.
 class HostEditor : public testing::Test
 {
 protected:
