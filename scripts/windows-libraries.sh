@@ -2,7 +2,7 @@
 # Builds static libpng and libjpeg for 64-bit Windows (MinGW-w64) from Debian's own source packages,
 # once, into build-windows/libraries: Debian's JUCE is repacked without its copies of them and
 # Debian has MinGW builds of zlib only.
-set -euo pipefail
+set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 
 root="$PWD"
@@ -19,6 +19,8 @@ sudo=""
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
         $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+fi
+if [ -z "$(apt-cache showsrc libpng1.6 libjpeg-turbo 2>/dev/null)" ]; then
     $sudo apt-get update -qq >/dev/null
 fi
 

@@ -36,6 +36,7 @@ run_linux linux-saves 'CrossBundle.SavesItsRendersAndState'
 
 # A fresh prefix; wineboot has been seen to leave one without kernel32, so it is checked and made again.
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
 for attempt in 1 2 3; do
     rm -rf "$WINEPREFIX"
     "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || true
@@ -52,9 +53,11 @@ done
 
 # Each of the plug-in's JUCE assertions reaches Wine's log as an OutputDebugStringA line.
 status=0
-QUARN_CROSS_BUNDLE_FOLDER="Z:$work/shared" WINEDEBUG=warn+seh "$wine" "$windows_tests" >"$work/windows.log" 2>"$work/wine.log" || status=$?
+QUARN_CROSS_BUNDLE_FOLDER="Z:$work/shared" WINEDEBUG=warn+seh timeout 600 "$wine" "$windows_tests" \
+    >"$work/windows.log" 2>"$work/wine.log" || status=$?
 "$wineserver" -w
 cat "$work/windows.log"
+[ "$status" -ne 124 ] || fail "the Windows host tests did not finish in 10 minutes"
 [ "$status" -eq 0 ] || fail "the Windows host tests failed (exit $status; Wine's log: $work/wine.log)"
 grep -q '\[  PASSED  \]' "$work/windows.log" || fail "the Windows host tests ran no test"
 
@@ -70,4 +73,7 @@ fi
 grep -Eq "OutputDebugStringA.*($known)" "$work/wine.log" || fail "Wine's log shows no assertion at all: is it recording them?"
 
 run_linux linux-checks 'CrossBundle.RendersSampleForSampleWhatTheOtherBundleRendered:CrossBundle.RestoresWhatTheOtherBundleSaved'
+
+# The logs stay; the prefix, some 700 MB, is made anew by every run.
+rm -rf "$WINEPREFIX"
 echo "windows-tests: the Windows bundle passed under Wine and matches the Linux bundle"
