@@ -11,6 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14
     xvfb xauth fonts-liberation
     python3 python3-pil
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 dpkg-dev
 )
 
 missing=()

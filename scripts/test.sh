@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds Quarn with its tests and benchmark, fuzzes the saved-state restore
-# for a minute, then runs every test (window tests under Xvfb).
+# Checks the formatting, builds Quarn with its tests and benchmark, cross-builds the Windows bundle
+# and its host tests, fuzzes the saved-state restore for a minute, then runs every test (window
+# tests under Xvfb, the Windows bundle's under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,7 @@ git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=ON >/dev/null
 cmake --build build-tests -j "$(nproc)"
+bash scripts/build-windows.sh --with-tests
 
 bash scripts/fuzz.sh 60
 

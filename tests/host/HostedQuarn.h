@@ -5,14 +5,19 @@
 // The built Quarn.vst3 bundle, loaded the way a DAW loads it: through JUCE's VST3 hosting.
 namespace HostedQuarn
 {
-    // The bundle folder: the module binary sits in Quarn.vst3/Contents/<architecture>/.
+    // What JUCE's VST3 hosting is given: on Windows the module binary itself, elsewhere the bundle
+    // folder (the module binary sits in Quarn.vst3/Contents/<architecture>/).
     inline juce::String bundlePath()
     {
+#if JUCE_WINDOWS
+        return juce::File (QUARN_VST3_BINARY).getFullPathName();
+#else
         return juce::File (QUARN_VST3_BINARY)
             .getParentDirectory()
             .getParentDirectory()
             .getParentDirectory()
             .getFullPathName();
+#endif
     }
 
     inline juce::PluginDescription describe()
