@@ -206,12 +206,27 @@ TEST_F (StateRestore, RestoresEveryBlockTheReaderTakesSafely)
 {
     const auto ownText = elementText (ownBlock);
     const auto lengthTooLarge = makeBlock (elementText (otherBlock), xmlMagic, 100000);
+
+    // A block saved with every parameter at one end of its range, and the values it holds.
+    const auto savedAtRangeEnd = [] (float normalised)
+    {
+        QuarnAudioProcessor saver;
+
+        for (auto* parameter : saver.getParameters())
+            parameter->setValueNotifyingHost (normalised);
+
+        return std::make_pair (saveState (saver), ParameterValues::read (saver));
+    };
+    const auto [lowestBlock, lowestValues] = savedAtRangeEnd (0.0f);
+    const auto [highestBlock, highestValues] = savedAtRangeEnd (1.0f);
     const auto on = [] (std::initializer_list<std::pair<int, float>> changes)
     { return withChanges (readBackDefaults, changes); };
 
     const Case cases[] = {
         { "own saved block", ownBlock, start },
         { "another instance's block", otherBlock, otherValues },
+        { "every value at the start of its range", lowestBlock, lowestValues },
+        { "every value at the end of its range", highestBlock, highestValues },
         { "a fresh instance's block, as the previous version saved it too", makeBlock (freshText),
           on ({ { 2, 1024.0f } }) },
         { "no attributes", makeBlock ("<quarnParameters/>"), readBackDefaults },
