@@ -70,7 +70,8 @@ namespace
 
             check (ParameterValues::finiteAndInRange (processor), "a parameter is not finite or out of range");
             check (restored == startValues || namesStateTag (block), "parameters changed without the state's tag");
-            check (assertions.unexpected().isEmpty(), "an assertion fired");
+            const auto unexpected = assertions.unexpected().joinIntoString (", ");
+            check (unexpected.isEmpty(), ("an assertion fired: " + unexpected).toRawUTF8());
 
             juce::MemoryBlock saved;
             processor.getStateInformation (saved);

@@ -2,6 +2,7 @@
 
 #include "AssertionRecorder.h"
 #include "ParameterValues.h"
+#include "XmlStateCheck.h"
 
 namespace
 {
@@ -79,18 +80,43 @@ namespace
     const Values readBackDefaults { -20.0f, 0.5f, 1.0f, 0.0f,  0.0f, 20000.0f, 0.5f, 0.0f,
                                     0.0f,   0.0f, 1.0f, 24.0f, 1.0f, 0.0f,     1.0f, 0.0f };
 
-    std::string nested (int depth)
+    // The state's element with children nested inside it, so that the given number of elements
+    // are open at the innermost.
+    std::string nested (int openElements)
     {
         std::string text = "<quarnParameters 3=\"1\">";
 
-        for (int i = 0; i < depth; ++i)
+        for (int i = 1; i < openElements; ++i)
             text += "<a>";
 
-        for (int i = 0; i < depth; ++i)
+        for (int i = 1; i < openElements; ++i)
             text += "</a>";
 
         return text + "</quarnParameters>";
     }
+
+    std::string repeated (const std::string& piece, int count)
+    {
+        std::string text;
+
+        for (int i = 0; i < count; ++i)
+            text += piece;
+
+        return text;
+    }
+
+    // The state's element with "3" on, padded by a comment to the given size in bytes.
+    std::string padded (int size)
+    {
+        const std::string opening = "<quarnParameters 3=\"1\"><!--", closing = "--></quarnParameters>";
+        return opening + std::string (static_cast<size_t> (size) - opening.size() - closing.size(), 'x') + closing;
+    }
+
+    // What a fresh instance saves, and what the previous version saved for the same values.
+    const std::string freshText =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <quarnParameters 0=\"-20.0\" 1=\"0.5\" 2=\"1024.0\" 3=\"0\""
+        " 4=\"0\" 5=\"20000.0\" 6=\"0.5\" 7=\"0\" 8=\"0\" 9=\"0.0\" 10=\"1\" 11=\"24.0\" 12=\"1.0\" 13=\"0.0\""
+        " 14=\"1.0\" 15=\"0.0\"/>";
 
     // The element's text, without the XML declaration in front.
     std::string elementText (const juce::MemoryBlock& block)
@@ -109,68 +135,112 @@ TEST (State, FreshInstanceSavesOneLine)
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes), xmlMagic);
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), block.getSize() - 9);
     EXPECT_EQ (bytes[block.getSize() - 1], 0);
-    EXPECT_EQ (textOf (block),
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <quarnParameters 0=\"-20.0\" 1=\"0.5\" 2=\"1024.0\""
-               " 3=\"0\" 4=\"0\" 5=\"20000.0\" 6=\"0.5\" 7=\"0\" 8=\"0\" 9=\"0.0\" 10=\"1\" 11=\"24.0\" 12=\"1.0\""
-               " 13=\"0.0\" 14=\"1.0\" 15=\"0.0\"/>");
+    EXPECT_EQ (textOf (block).toStdString(), freshText);
 }
 
-// Every block starts from the same distinct values; after the restore the values must be the
-// expected ones, the host must have heard of every change and of nothing when nothing changed,
-// and every value must be finite and in range, with no assertion beyond the framework's
-// attribute-name check.
-TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
+namespace
 {
-    QuarnAudioProcessor other;
-    setDistinctValues (other, 1.0f);
-    const auto otherValues = ParameterValues::read (other);
-    const auto otherBlock = saveState (other);
+    // Every block is restored over the same distinct values, all off the read-back defaults, so a
+    // block that is read changes some of them. Afterwards the values must be the expected ones, the
+    // host must have heard of each change once and of nothing else, and every value must be
+    // finite and in range, with no assertion beyond the framework's attribute-name check.
+    class StateRestore : public ::testing::Test
+    {
+    protected:
+        StateRestore()
+        {
+            setDistinctValues (other, 1.0f);
+            otherValues = ParameterValues::read (other);
+            otherBlock = saveState (other);
 
-    QuarnAudioProcessor processor;
-    setDistinctValues (processor, 0.0f);
-    const auto start = ParameterValues::read (processor);
-    const auto ownBlock = saveState (processor);
-    const auto ownText = elementText (ownBlock);
+            setDistinctValues (processor, 0.0f);
+            start = ParameterValues::read (processor);
+            ownBlock = saveState (processor);
+        }
 
-    const auto lengthTooLarge = makeBlock (elementText (otherBlock), xmlMagic, 100000);
-    juce::MemoryBlock eightBytes (lengthTooLarge.getData(), 8);
+        // notifiedWithoutChange: the parameters that the block sets to a value which their range brings
+        // back to the one they held; the framework notifies the host of those assignments too.
+        void expectRestore (const juce::MemoryBlock& block, const Values& expected, int notifiedWithoutChange = 0)
+        {
+            processor.setStateInformation (ownBlock.getData(), static_cast<int> (ownBlock.getSize()));
+            ASSERT_EQ (ParameterValues::read (processor), start);
 
-    // 16 MiB of '&' behind the header and the opening tag, the length field naming 2 GiB.
-    juce::MemoryBlock huge (16 * 1024 * 1024);
-    huge.fillWith ('&');
-    const auto opening = makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0x7fffffff);
-    huge.copyFrom (opening.getData(), 0, opening.getSize() - 1);
+            NotificationCounter notifications;
+            processor.addListener (&notifications);
+            AssertionRecorder assertions;
+
+            processor.setStateInformation (block.getData(), static_cast<int> (block.getSize()));
+
+            processor.removeListener (&notifications);
+            const auto values = ParameterValues::read (processor);
+            EXPECT_EQ (values, expected);
+            EXPECT_EQ (notifications.count,
+                       notifiedWithoutChange + std::inner_product (values.begin(), values.end(), start.begin(), 0,
+                                                                   std::plus<>(), std::not_equal_to<>()));
+            EXPECT_TRUE (ParameterValues::finiteAndInRange (processor));
+            EXPECT_EQ (assertions.unexpected().joinIntoString (", "), "");
+        }
+
+        static bool checkPasses (const juce::MemoryBlock& block)
+        {
+            return xmlReaderCanTake (block.getData(), static_cast<int> (block.getSize()));
+        }
+
+        QuarnAudioProcessor other, processor;
+        Values otherValues {}, start {};
+        juce::MemoryBlock otherBlock, ownBlock;
+    };
 
     struct Case
     {
         const char* name;
         juce::MemoryBlock block;
         Values expected;
+        int notifiedWithoutChange = 0;
     };
+}
+
+// Whatever the framework's reader takes safely is restored: extra attributes and elements are
+// ignored, and so is markup that carries no values.
+TEST_F (StateRestore, RestoresEveryBlockTheReaderTakesSafely)
+{
+    const auto ownText = elementText (ownBlock);
+    const auto lengthTooLarge = makeBlock (elementText (otherBlock), xmlMagic, 100000);
+
+    // A block saved with every parameter at one end of its range, and the values it holds.
+    const auto savedAtRangeEnd = [] (float normalised)
+    {
+        QuarnAudioProcessor saver;
+
+        for (auto* parameter : saver.getParameters())
+            parameter->setValueNotifyingHost (normalised);
+
+        return std::make_pair (saveState (saver), ParameterValues::read (saver));
+    };
+    const auto [lowestBlock, lowestValues] = savedAtRangeEnd (0.0f);
+    const auto [highestBlock, highestValues] = savedAtRangeEnd (1.0f);
+    const auto on = [] (std::initializer_list<std::pair<int, float>> changes)
+    { return withChanges (readBackDefaults, changes); };
 
     const Case cases[] = {
         { "own saved block", ownBlock, start },
         { "another instance's block", otherBlock, otherValues },
+        { "every value at the start of its range", lowestBlock, lowestValues },
+        { "every value at the end of its range", highestBlock, highestValues },
+        { "a fresh instance's block, as the previous version saved it too", makeBlock (freshText),
+          on ({ { 2, 1024.0f } }) },
         { "no attributes", makeBlock ("<quarnParameters/>"), readBackDefaults },
         { "without \"5\"", makeBlock (juce::String (ownText).replace (" 5=\"1234.5\"", "").toStdString()),
           withChanges (start, { { 5, 20000.0f } }) },
         { "\"3\" = 2, \"4\" = 7, \"11\" = 23.9", makeBlock ("<quarnParameters 3=\"2\" 4=\"7\" 11=\"23.9\"/>"),
-          withChanges (readBackDefaults, { { 3, 1.0f }, { 4, 1.0f }, { 11, 23.0f } }) },
+          on ({ { 3, 1.0f }, { 4, 1.0f }, { 11, 23.0f } }), 1 },
         { "values beyond the ranges", makeBlock ("<quarnParameters 2=\"5000\" 8=\"-3\" 9=\"100\" 15=\"-1000\"/>"),
-          withChanges (readBackDefaults, { { 2, 1024.0f }, { 8, 0.0f }, { 9, 50.0f }, { 15, -100.0f } }) },
-        { "tag in capitals", makeBlock ("<QUARNPARAMETERS 3=\"1\"/>"),
-          withChanges (readBackDefaults, { { 3, 1.0f } }) },
-        { "another tag", makeBlock ("<quarnParameter 3=\"1\"/>"), start },
-        { "children and extra attributes ignored",
+          on ({ { 2, 1024.0f }, { 8, 0.0f }, { 9, 50.0f }, { 15, -100.0f } }) },
+        { "tag in capitals", makeBlock ("<QUARNPARAMETERS 7=\"1\"/>"), on ({ { 7, 1.0f } }) },
+        { "children, text and extra attributes ignored",
           makeBlock ("<quarnParameters x=\"1\" 3=\"1\"><child 3=\"0\"/>text<!-- c --></quarnParameters>"),
-          withChanges (readBackDefaults, { { 3, 1.0f } }) },
+          on ({ { 3, 1.0f } }) },
         { "length beyond the bytes present", lengthTooLarge, otherValues },
-        { "8 bytes", eightBytes, start },
-        { "another magic", makeBlock ("<quarnParameters/>", xmlMagic + 1, 18), start },
-        { "length 0", makeBlock ("<quarnParameters/>", xmlMagic, 0), start },
-        { "negative length", makeBlock ("<quarnParameters/>", xmlMagic, 0xfffffff0u), start },
-        { "not XML", makeBlock ("quarnParameters 3=1"), start },
-        { "empty", juce::MemoryBlock(), start },
 
         // Numbers that cannot be converted take the read-back default.
         { "not-a-number and infinities",
@@ -178,53 +248,110 @@ TEST (State, RestoresBlocksAsSavedAndIgnoresTheRest)
           readBackDefaults },
         { "beyond the int range", makeBlock ("<quarnParameters 2=\"3e9\" 11=\"-3e9\" 12=\"2147483648\"/>"),
           readBackDefaults },
+        // 4294967297 wraps to 1 in the framework's exponent: -10 if the overflow went unnoticed.
         { "exponents the framework's reader overflows on",
-          makeBlock ("<quarnParameters 0=\"1e99999999999\" 9=\"5e-099999999999\" 2=\"1E+9999999999\"/>"),
+          makeBlock ("<quarnParameters 0=\"-1e4294967297\" 9=\"5e-099999999999\" 2=\"1E+9999999999\""
+                     " 15=\"1e99999999999\"/>"),
           readBackDefaults },
         { "the smallest int", makeBlock ("<quarnParameters 3=\"-2147483648\" 8=\"-2147483648\"/>"),
-          withChanges (readBackDefaults, { { 3, 1.0f } }) },
+          on ({ { 3, 1.0f } }) },
 
-        // Texts that would crash, hang or trip an assertion in the framework's reader are refused.
-        { "invalid UTF-8", makeBlock ("<quarnParameters 3=\"1\" x=\"\xff\xfe\"/>"), start },
-        { "deep nesting", makeBlock (nested (100000)), start },
-        { "hexadecimal reference cut short", makeBlock ("<quarnParameters 3=\"1\" x=\"&#x"), start },
-        { "entities of a DOCTYPE",
-          makeBlock ("<!DOCTYPE q [ <!ENTITY a \"x\"> <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"> ]>"
-                     "<quarnParameters 3=\"1\">&b;</quarnParameters>"),
-          start },
-        { "processing instruction inside the element",
-          makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), start },
-        { "'&' starting no reference",
-          makeBlock ("<quarnParameters 3=\"1\">" + std::string (60000, '&') + "</quarnParameters>"), start },
-        { "tag name starting with a digit", makeBlock ("<quarnParameters 3=\"1\"><0/></quarnParameters>"), start },
-        { "huge block of '&'", huge, start },
+        // Markup around the values.
+        { "UTF-8 in an attribute, a comment, CDATA and text",
+          makeBlock ("<quarnParameters name=\"Grüße € 𝄞\" 6=\"0.25\"><!-- Ünïcödé 音 --><![CDATA[ß]]>"
+                     "Text é 🎛</quarnParameters>"),
+          on ({ { 6, 0.25f } }) },
+        { "overlong encoding and a surrogate, which the reader decodes",
+          makeBlock ("<quarnParameters x=\"\xc1\x81\xed\xa0\x80\" 10=\"0\"/>"), on ({ { 10, 0.0f } }) },
+        { "200 child elements with attributes and text",
+          makeBlock ("<quarnParameters 13=\"0.5\">" + repeated ("<preset 13=\"-1\" name=\"p\">t</preset>", 200) +
+                     "</quarnParameters>"),
+          on ({ { 13, 0.5f } }) },
+        { "children nested up to the limit", makeBlock (nested (XmlStateLimits::maxDepth)), on ({ { 3, 1.0f } }) },
+        { "complete character references",
+          makeBlock ("<quarnParameters x=\"&#x41;&#X1f600;&#65;&#128512;&amp;&LT;\" 2=\"&#x31;&#48;0\">"
+                     "&#x41;&#10;&quot;&unknown;</quarnParameters>"),
+          on ({ { 2, 100.0f } }) },
+        { "comments, CDATA and a processing instruction before the element",
+          makeBlock ("<!-- a --><?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- b --><?app x?>"
+                     "<quarnParameters <!-- c --> 4=\"1\"><!-- d --><![CDATA[<x & y>]]>"
+                     "<child><![CDATA[]]><!-- e --></child></quarnParameters><!-- f -->"),
+          on ({ { 4, 1.0f } }) },
+        { "line breaks, tabs and returns between attributes, single quotes",
+          makeBlock ("<quarnParameters\r\n\t5=\"20.0\"\n\t14 = '0.5'\r\t7\t=\"1\"\r\n/>"),
+          on ({ { 5, 20.0f }, { 14, 0.5f }, { 7, 1.0f } }) },
+        { "attributes in another order",
+          makeBlock ("<quarnParameters 15=\"-100.0\" 9=\"6.0\" 13=\"-0.5\" 12=\"4.0\" 0=\"-96.0\"/>"),
+          on ({ { 15, -100.0f }, { 9, 6.0f }, { 13, -0.5f }, { 12, 4.0f }, { 0, -96.0f } }) },
+        { "a text of the largest size", makeBlock (padded (XmlStateLimits::maxTextBytes)), on ({ { 3, 1.0f } }) },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        EXPECT_TRUE (checkPasses (c.block));
+        expectRestore (c.block, c.expected, c.notifiedWithoutChange);
+    }
+}
 
-        processor.setStateInformation (ownBlock.getData(), static_cast<int> (ownBlock.getSize()));
-        ASSERT_EQ (ParameterValues::read (processor), start);
+// Blocks that cannot be read, or not safely, change nothing. The check refuses those that would
+// crash, hang or trip an assertion in the framework's reader; the reader turns away the rest.
+TEST_F (StateRestore, RefusedBlocksChangeNothing)
+{
+    juce::MemoryBlock eightBytes (ownBlock.getData(), 8);
 
-        NotificationCounter notifications;
-        processor.addListener (&notifications);
-        AssertionRecorder assertions;
+    // 16 MiB of '&' behind the header and the opening tag, the length field naming 2 GiB.
+    juce::MemoryBlock huge (16 * 1024 * 1024);
+    huge.fillWith ('&');
+    const auto opening = makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0x7fffffff);
+    huge.copyFrom (opening.getData(), 0, opening.getSize() - 1);
 
-        processor.setStateInformation (c.block.getData(), static_cast<int> (c.block.getSize()));
+    struct Refused
+    {
+        const char* name;
+        juce::MemoryBlock block;
+        bool byTheCheck;
+    };
 
-        processor.removeListener (&notifications);
-        const auto values = ParameterValues::read (processor);
-        EXPECT_EQ (values, c.expected);
-        const auto changed =
-            std::inner_product (values.begin(), values.end(), start.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    const Refused cases[] = {
+        { "8 bytes", eightBytes, false },
+        { "another magic", makeBlock ("<quarnParameters/>", xmlMagic + 1, 18), false },
+        { "length 0", makeBlock ("<quarnParameters/>", xmlMagic, 0), false },
+        { "negative length", makeBlock ("<quarnParameters/>", xmlMagic, 0xfffffff0u), false },
+        { "not XML", makeBlock ("quarnParameters 3=1"), false },
+        { "empty", juce::MemoryBlock(), false },
+        { "another tag", makeBlock ("<quarnParameter 3=\"1\"/>"), false },
 
-        if (changed == 0)
-            EXPECT_EQ (notifications.count, 0);
-        else
-            EXPECT_GE (notifications.count, changed);
+        { "bytes that are not UTF-8", makeBlock ("<quarnParameters 3=\"1\" x=\"\xff\xfe\"/>"), true },
+        { "UTF-8 cut short by the end of the text", makeBlock ("<quarnParameters 3=\"1\"/>\xe2\x82"), true },
+        { "a code point beyond U+10FFFF", makeBlock ("<quarnParameters 3=\"1\" x=\"\xf4\x90\x80\x80\"/>"), true },
+        { "nesting one level beyond the limit", makeBlock (nested (XmlStateLimits::maxDepth + 1)), true },
+        { "nesting inside a reference the reader parses as markup",
+          makeBlock ("<quarnParameters 3=\"1\">&" + repeated ("<a>", XmlStateLimits::maxDepth) + ";</quarnParameters>"),
+          true },
+        { "hexadecimal reference cut short in an attribute", makeBlock ("<quarnParameters 3=\"1\" x=\"&#x"), true },
+        { "hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x4"), true },
+        { "entities of a DOCTYPE",
+          makeBlock ("<!DOCTYPE q [ <!ENTITY a \"x\"> <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"> ]>"
+                     "<quarnParameters 3=\"1\">&b;</quarnParameters>"),
+          true },
+        { "processing instruction inside the element",
+          makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), true },
+        { "'&' starting no reference, many times",
+          makeBlock ("<quarnParameters 3=\"1\">" + std::string (60000, '&') + "</quarnParameters>"), true },
+        { "unclosed comments behind the end of the text, many times",
+          makeBlock ("<quarnParameters 3=\"1\" " + repeated ("<!--b=\"", 8000)), true },
+        { "declaration behind an unclosed comment",
+          makeBlock ("<!--<?xml version=\"1.0\" encoding=\"latin1\"?><quarnParameters 3=\"1\"/>"), true },
+        { "tag name starting with a digit", makeBlock ("<quarnParameters 3=\"1\"><0/></quarnParameters>"), true },
+        { "a text one byte beyond the largest size", makeBlock (padded (XmlStateLimits::maxTextBytes + 1)), true },
+        { "huge block of '&'", huge, true },
+    };
 
-        EXPECT_TRUE (ParameterValues::finiteAndInRange (processor));
-        EXPECT_EQ (assertions.unexpected().joinIntoString (", "), "");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_EQ (checkPasses (c.block), ! c.byTheCheck);
+        expectRestore (c.block, start);
     }
 }
