@@ -14,10 +14,6 @@ namespace
     // that makes it search again for every '&' or comment takes quadratic time.
     constexpr int maxPasses = 2 * XmlStateLimits::maxDepth;
 
-    struct Unsafe
-    {
-    };
-
     // The characters that the reader takes into a tag or attribute name.
     bool isNameCharacter (juce_wchar c)
     {
@@ -37,20 +33,22 @@ namespace
     }
 
     // juce::XmlDocument's parse, step for step, with only the steps that move through the text.
-    // Throws Unsafe where the reader would go wrong.
+    // Where the reader would go wrong, the walk refuses the text and stops.
     class ReaderWalk
     {
     public:
         ReaderWalk (Text text, int textBytes)
             : input (text),
+              endOfText (text.findTerminatingNull()),
               budget (maxPasses * static_cast<juce::int64> (textBytes + 1))
         {
         }
 
-        void walkDocument()
+        // Whether the reader can take the whole text.
+        bool walkDocument()
         {
             if (input.isEmpty())
-                return;
+                return true;
 
             // Skipping leading white space also skips the XML declaration and processing
             // instructions, so the reader's own declaration branch is never reached.
@@ -58,22 +56,28 @@ namespace
 
             // A text that ends here holds no element; the reader would still go on to a declaration
             // behind an unclosed comment, and assert on its encoding in a debug build.
-            if (outOfData)
-                throw Unsafe();
-
-            if (CharacterFunctions::compareUpTo (input, CharPointer_ASCII ("<!DOCTYPE"), 9) == 0)
-                throw Unsafe();
+            if (outOfData || CharacterFunctions::compareUpTo (input, CharPointer_ASCII ("<!DOCTYPE"), 9) == 0)
+                return false;
 
             readElement (0);
+            return ! refused;
         }
 
     private:
+        // Moves to the end of the text, where every step of the walk comes to a stop.
+        void refuse()
+        {
+            refused = true;
+            outOfData = true;
+            input = endOfText;
+        }
+
         void spend (juce::int64 steps)
         {
             budget -= steps;
 
             if (budget < 0)
-                throw Unsafe();
+                refuse();
         }
 
         // Where the text continues with the given terminator, found as the reader finds it: the
@@ -140,7 +144,10 @@ namespace
                     return;
 
                 if (! comment && insideElement)
-                    throw Unsafe();
+                {
+                    refuse();
+                    return;
+                }
 
                 input += comment ? 4 : 2;
 
@@ -180,7 +187,10 @@ namespace
                         {
                             // The reader steps over the character that stops it, even the end.
                             if (input[0] == 0)
-                                throw Unsafe();
+                            {
+                                refuse();
+                                return {};
+                            }
 
                             break;
                         }
@@ -281,7 +291,10 @@ namespace
 
             // The element's constructor asserts on a tag name that is not an XML name.
             if (! juce::XmlElement::isValidXmlName (juce::String (input, nameEnd)))
-                throw Unsafe();
+            {
+                refuse();
+                return false;
+            }
 
             input = nameEnd;
 
@@ -325,7 +338,10 @@ namespace
         void readContent (int depth)
         {
             if (depth > XmlStateLimits::maxDepth)
-                throw Unsafe();
+            {
+                refuse();
+                return;
+            }
 
             for (;;)
             {
@@ -426,12 +442,16 @@ namespace
             while (readElement (depth))
                 spend (1);
 
+            if (refused)
+                return;
+
             input = oldInput;
             outOfData = oldOutOfData;
         }
 
         Text input;
-        bool outOfData = false;
+        const Text endOfText;
+        bool outOfData = false, refused = false;
         juce::int64 budget;
     };
 }
@@ -463,14 +483,5 @@ bool xmlReaderCanTake (const void* data, int sizeInBytes)
 
     const auto text = juce::String::fromUTF8 (bytes + 8, count);
 
-    try
-    {
-        ReaderWalk (text.getCharPointer(), count).walkDocument();
-    }
-    catch (const Unsafe&)
-    {
-        return false;
-    }
-
-    return true;
+    return ReaderWalk (text.getCharPointer(), count).walkDocument();
 }
