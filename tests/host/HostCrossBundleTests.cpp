@@ -25,11 +25,7 @@ namespace
         return folder.isEmpty() ? juce::File() : juce::File (folder).getChildFile (bundle + "-" + name);
     }
 
-    struct Setting
-    {
-        const char* name;
-        float normalised;
-    };
+    using HostedQuarn::Setting;
 
     // With the noise off the output follows from the input and the parameters alone. Normalised
     // values; the gain is gainDb / 50, the level (level + 100) / 112, the resolution (bits - 1) / 23.
@@ -87,11 +83,7 @@ namespace
         if (instance == nullptr)
             return rendered;
 
-        for (const auto& setting : c.settings)
-            if (auto* parameter = HostedQuarn::findParameter (*instance, setting.name))
-                parameter->setValueNotifyingHost (setting.normalised);
-            else
-                ADD_FAILURE() << "no parameter " << setting.name;
+        HostedQuarn::apply (*instance, c.settings);
 
         instance->prepareToPlay (48000.0, blockSize);
         juce::AudioBuffer<float> buffer (instance->getTotalNumInputChannels(), blockSize);
@@ -143,11 +135,7 @@ namespace
         if (instance == nullptr)
             return state;
 
-        for (const auto& change : changes)
-            if (auto* parameter = HostedQuarn::findParameter (*instance, change.name))
-                parameter->setValueNotifyingHost (change.normalised);
-            else
-                ADD_FAILURE() << "no parameter " << change.name;
+        HostedQuarn::apply (*instance, changes);
 
         instance->getStateInformation (state);
         return state;

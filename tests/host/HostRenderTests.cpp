@@ -7,12 +7,6 @@
 
 namespace
 {
-    struct Setting
-    {
-        const char* name;
-        float normalised;
-    };
-
     float hardClip (float x)
     {
         return juce::jlimit (-1.0f, 1.0f, x);
@@ -52,7 +46,7 @@ TEST (HostRender, BundleRendersWhatTheFormulasGive)
         auto instance = HostedQuarn::create (48000.0, blockSize);
         ASSERT_NE (instance, nullptr);
 
-        const Setting settings[] = {
+        const HostedQuarn::Setting settings[] = {
             { "Distortion | Power", c.distortion ? 1.0f : 0.0f },
             { "Distortion | Type", static_cast<float> (c.type) / 3.0f },
             { "Distortion | Gain", c.gainDb / 50.0f },
@@ -61,12 +55,7 @@ TEST (HostRender, BundleRendersWhatTheFormulasGive)
             { "Bitcrusher | Downsampling", static_cast<float> (c.downsampling - 1) / 49.0f },
         };
 
-        for (const auto& setting : settings)
-        {
-            auto* parameter = HostedQuarn::findParameter (*instance, setting.name);
-            ASSERT_NE (parameter, nullptr) << setting.name;
-            parameter->setValueNotifyingHost (setting.normalised);
-        }
+        ASSERT_TRUE (HostedQuarn::apply (*instance, settings));
 
         instance->prepareToPlay (48000.0, blockSize);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // The built Quarn.vst3 bundle, loaded the way a DAW loads it: through JUCE's VST3 hosting.
@@ -44,5 +46,36 @@ namespace HostedQuarn
                 return parameter;
 
         return nullptr;
+    }
+
+    // A value the host sets: the parameter's display name and its normalised value.
+    struct Setting
+    {
+        const char* name;
+        float normalised;
+    };
+
+    // Sets each parameter as a host's automation does. Whether every name was found; each one that was
+    // not fails the test.
+    template <typename Settings>
+    bool apply (juce::AudioPluginInstance& instance, const Settings& settings)
+    {
+        auto allFound = true;
+
+        for (const Setting& setting : settings)
+        {
+            auto* parameter = findParameter (instance, setting.name);
+
+            if (parameter == nullptr)
+            {
+                ADD_FAILURE() << "no parameter " << setting.name;
+                allFound = false;
+                continue;
+            }
+
+            parameter->setValueNotifyingHost (setting.normalised);
+        }
+
+        return allFound;
     }
 }
