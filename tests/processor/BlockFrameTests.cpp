@@ -168,3 +168,46 @@ TEST (BlockFrame, TakesEveryBlockLengthUpToAndBeyondThePreparedSize)
 
     EXPECT_EQ (assertions.locations().joinIntoString (", "), "");
 }
+
+// Pieces taken from the wrong place, twice or not at all show only where processing changes the signal:
+// with the level, pan, mix, distortion and a hold that does not divide the prepared size, an oversize
+// block must give what the same input gives in blocks of the prepared size, sample for sample.
+TEST (BlockFrame, AnOversizeBlockGivesWhatBlocksOfThePreparedSizeGive)
+{
+    const auto changeTheSignal = [] (QuarnAudioProcessor& p)
+    {
+        *p.mixerParameters.level = -4.5f;
+        *p.mixerParameters.pan = 0.35f;
+        *p.mixerParameters.mix = 0.8f;
+        *p.distortionParameters.power = true;
+        *p.distortionParameters.type = 2;
+        *p.distortionParameters.gain = 9.0f;
+        *p.bitcrusherParameters.power = true;
+        *p.bitcrusherParameters.resolution = 7;
+        *p.bitcrusherParameters.downsampling = 3;
+    };
+
+    for (auto length : { blockSize + 1, 2 * blockSize, 3 * blockSize + 17 })
+    {
+        SCOPED_TRACE (length);
+        Frame whole, inPieces;
+        changeTheSignal (whole.processor);
+        changeTheSignal (inPieces.processor);
+
+        const auto input = makeSignal (4, length, 7);
+        const auto output = whole.process (input);
+
+        auto expected = input;
+
+        for (int start = 0; start < length; start += blockSize)
+        {
+            juce::AudioBuffer<float> piece (expected.getArrayOfWritePointers(), 4, start,
+                                            juce::jmin (blockSize, length - start));
+            inPieces.processor.processBlock (piece, inPieces.midi);
+        }
+
+        for (int channel = 0; channel < 4; ++channel)
+            for (int i = 0; i < length; ++i)
+                ASSERT_EQ (output.getSample (channel, i), expected.getSample (channel, i)) << channel << ", " << i;
+    }
+}
