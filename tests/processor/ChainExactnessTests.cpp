@@ -16,6 +16,13 @@ namespace
         rig.randomiseParameters (random);
     }
 
+    // Everything automated but the noise, which stays off: what remains of the chain is determined.
+    void randomiseAllButTheNoise (ProcessorRig& rig, juce::Random& random, int block)
+    {
+        randomiseEveryParameter (rig, random, block);
+        *rig.processor.noiseTextureParameters.power = false;
+    }
+
     // The noise alone, gate always open, its filter type toggled at every block.
     void toggleFilterType (ProcessorRig& rig, juce::Random&, int block)
     {
@@ -48,6 +55,9 @@ TEST (ChainExactness, EqualsTheLiteralChainBitForBit)
         { "48 kHz, automation at every sample", 48000.0, 1, Set::stereo(), Set::stereo(), 3000,
           randomiseEveryParameter },
         { "96 kHz mono", 96000.0, 32, Set::mono(), Set::mono(), 400, randomiseEveryParameter },
+        { "mono main, stereo sidechain", 48000.0, 32, Set::mono(), Set::stereo(), 400, randomiseEveryParameter },
+        { "mono main, stereo sidechain, noise off", 48000.0, 32, Set::mono(), Set::stereo(), 400,
+          randomiseAllButTheNoise },
         { "48 kHz, sidechain disabled", 48000.0, 32, Set::stereo(), Set::disabled(), 200, randomiseEveryParameter },
         { "192 kHz, mono sidechain", 192000.0, 32, Set::stereo(), Set::mono(), 400, randomiseEveryParameter },
         { "LP and HP in turn keep the filter state", 48000.0, 16, Set::stereo(), Set::stereo(), 200, toggleFilterType },

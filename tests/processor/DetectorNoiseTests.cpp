@@ -171,26 +171,33 @@ TEST (Detector, GateDecidesExactlyAtAnyThreshold)
 
 TEST (Detector, SidechainChannelFeedsOnlyItsOwnChannel)
 {
+    using Set = juce::AudioChannelSet;
+
     struct Case
     {
         const char* name;
-        juce::AudioChannelSet sidechain;
+        Set main, sidechain;
         float levels[2];
-        bool noisy[2];
+        bool noisy[2]; // by main channel
     };
 
+    // A mono main bus hears the left sidechain channel only: what the right one gates goes to a working
+    // channel that is never copied back.
     const Case cases[] = {
-        { "left loud", juce::AudioChannelSet::stereo(), { 0.5f, 0.0f }, { true, false } },
-        { "right loud", juce::AudioChannelSet::stereo(), { 0.0f, 0.5f }, { false, true } },
-        { "mono sidechain", juce::AudioChannelSet::mono(), { 0.5f, 0.0f }, { true, false } },
-        { "sidechain disabled", juce::AudioChannelSet::disabled(), { 0.0f, 0.0f }, { false, false } },
+        { "left loud", Set::stereo(), Set::stereo(), { 0.5f, 0.0f }, { true, false } },
+        { "right loud", Set::stereo(), Set::stereo(), { 0.0f, 0.5f }, { false, true } },
+        { "mono sidechain", Set::stereo(), Set::mono(), { 0.5f, 0.0f }, { true, false } },
+        { "sidechain disabled", Set::stereo(), Set::disabled(), { 0.0f, 0.0f }, { false, false } },
+        { "mono main, left loud", Set::mono(), Set::stereo(), { 0.5f, 0.0f }, { true } },
+        { "mono main, right loud", Set::mono(), Set::stereo(), { 0.0f, 0.5f }, { false } },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        ProcessorRig rig (48000.0, 512, juce::AudioChannelSet::stereo(), c.sidechain);
+        ProcessorRig rig (48000.0, 512, c.main, c.sidechain);
         ASSERT_TRUE (rig.layoutAccepted);
+        ASSERT_EQ (rig.numSidechainChannels(), c.sidechain.size());
         rig.isolateNoise (-40.0f, 0.5f, 16);
 
         for (int channel = 0; channel < rig.numSidechainChannels(); ++channel)
@@ -198,7 +205,7 @@ TEST (Detector, SidechainChannelFeedsOnlyItsOwnChannel)
 
         rig.process (256);
 
-        for (int channel = 0; channel < 2; ++channel)
+        for (int channel = 0; channel < rig.numMainChannels(); ++channel)
             EXPECT_EQ (rig.buffer.getMagnitude (channel, 0, 256) > 0.0f, c.noisy[channel]) << "channel " << channel;
     }
 }
