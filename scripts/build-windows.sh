@@ -7,11 +7,13 @@ cd "$(dirname "$0")/.."
 
 tests=OFF
 targets=(Quarn_VST3)
+needs=(build windows)
 case "${1:-}" in
     "") ;;
     --with-tests)
         tests=ON
         targets+=(QuarnHostTests)
+        needs+=(windows-tests)
         ;;
     *)
         echo "usage: $0 [--with-tests]" >&2
@@ -19,7 +21,7 @@ case "${1:-}" in
         ;;
 esac
 
-bash scripts/setup.sh
+bash scripts/setup.sh "${needs[@]}"
 bash scripts/windows-libraries.sh
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/windows-x64-mingw.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh build tests
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=ON >/dev/null
 cmake --build build-tests --target QuarnEditorTests -j "$(nproc)"

@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Quarn need, only those missing.
+# Installs the Debian packages that a command needs, only those missing.
+# Usage: setup.sh <need>... where a need is one of
+#   build          the Linux bundle (JUCE, its Linux libraries, and the font the editor draws with)
+#   windows        the Windows bundle, cross-built: MinGW-w64, and what fetches libpng and libjpeg
+#   windows-tests  the Windows host tests: GoogleTest's sources
+#   tests          the Linux tests and the benchmark, the formatting check, and Xvfb to run them in
+#   fuzz           the saved-state fuzzer: clang with libFuzzer and the sanitizers
+#   wine           Wine, to run the Windows host tests
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config
-    juce-modules-source juce-tools
-    libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev
-    libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev clang-format-14
-    xvfb xauth fonts-liberation
-    python3 python3-pil
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 dpkg-dev
-)
+[ $# -gt 0 ] || { echo "usage: $0 <need>..." >&2; exit 2; }
+
+packages=()
+for need in "$@"; do
+    case "$need" in
+        build)
+            packages+=(build-essential cmake pkg-config juce-modules-source juce-tools
+                libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev
+                libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libgl-dev
+                fonts-liberation) ;;
+        windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev) ;;
+        windows-tests) packages+=(libgtest-dev) ;;
+        tests) packages+=(libgtest-dev libbenchmark-dev clang-format-14 xvfb xauth) ;;
+        fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+        wine) packages+=(wine64) ;;
+        *)
+            echo "setup: unknown need '$need'" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
@@ -27,9 +44,11 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 
+# sudo resets the environment: the variable goes through env, so that no package stops to ask.
 echo "setup: installing ${missing[*]}"
 log=$(mktemp)
-if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+if ! { $sudo apt-get update -qq &&
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     echo "setup: could not install the packages; apt-get said:" >&2
     tail -n 20 "$log" >&2
     rm -f "$log"
