@@ -59,18 +59,10 @@ QUARN_CROSS_BUNDLE_FOLDER="Z:$work/shared" WINEDEBUG=warn+seh timeout 600 "$wine
 cat "$work/windows.log"
 [ "$status" -ne 124 ] || fail "the Windows host tests did not finish in 10 minutes"
 [ "$status" -eq 0 ] || fail "the Windows host tests failed (exit $status; Wine's log: $work/wine.log)"
-grep -q '\[  PASSED  \]' "$work/windows.log" || fail "the Windows host tests ran no test"
+grep -aq '\[  PASSED  \]' "$work/windows.log" || fail "the Windows host tests ran no test"
 
-# Saving and restoring the state trips JUCE's check that attribute names are XML names ("0" to "15"
-# begin with digits), at its two lines in juce_XmlElement.cpp; any other assertion fails the run.
-xml_element=/usr/share/juce/modules/juce_core/xml/juce_XmlElement.cpp
-known="$(grep -n 'jassert (isValidXmlName (name));' "$xml_element" | cut -d: -f1 | sed 's/.*/juce_XmlElement.cpp:&\\b/' | paste -sd'|')"
-[ "$(echo "$known" | tr '|' '\n' | wc -l)" -eq 2 ] || fail "cannot find JUCE's two attribute-name checks"
-if grep 'OutputDebugStringA' "$work/wine.log" | grep 'Assertion' | grep -Ev "$known" >"$work/assertions.log"; then
-    cat "$work/assertions.log"
-    fail "JUCE assertions under Wine, listed above"
-fi
-grep -Eq "OutputDebugStringA.*($known)" "$work/wine.log" || fail "Wine's log shows no assertion at all: is it recording them?"
+bash "$(dirname "$0")/wine-assertions.sh" "$work/wine.log" /usr/share/juce/modules/juce_core/xml/juce_XmlElement.cpp \
+    "$work/assertions.log" || fail "Wine's log does not pass (its path: $work/wine.log)"
 
 run_linux linux-checks 'CrossBundle.RendersSampleForSampleWhatTheOtherBundleRendered:CrossBundle.RestoresWhatTheOtherBundleSaved'
 
