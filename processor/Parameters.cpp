@@ -121,9 +121,17 @@ namespace
         parameter = toInt (readDouble (xml, parameter, fallback), fallback);
     }
 
+    // A host may leave a switch anywhere between 0 and 1 (0.17 reads as off), and the switch's own
+    // assignment compares only on and off. The restore compares the stored value instead, so the host
+    // reads back exactly the 0 or 1 the state holds: an exact value is left alone, any other is set
+    // once, notifying the host.
     void readAttribute (const juce::XmlElement& xml, juce::AudioParameterBool& parameter, int fallback)
     {
-        parameter = xml.getIntAttribute (attributeName (parameter), fallback) != 0;
+        const auto saved = xml.getIntAttribute (attributeName (parameter), fallback) != 0 ? 1.0f : 0.0f;
+        juce::AudioProcessorParameter& asTheHostSeesIt = parameter; // getValue() is public only there
+
+        if (asTheHostSeesIt.getValue() != saved)
+            parameter.setValueNotifyingHost (saved);
     }
 
     void readAttribute (const juce::XmlElement& xml, juce::AudioParameterChoice& parameter, int fallback)

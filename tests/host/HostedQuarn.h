@@ -38,6 +38,18 @@ namespace HostedQuarn
         return format.createInstanceFromDescription (describe(), sampleRate, blockSize, error);
     }
 
+    inline juce::MemoryBlock saveState (juce::AudioPluginInstance& instance)
+    {
+        juce::MemoryBlock state;
+        instance.getStateInformation (state);
+        return state;
+    }
+
+    inline void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state)
+    {
+        instance.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    }
+
     // The instance's parameter with the given display name, or nullptr.
     inline juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
     {

@@ -355,3 +355,39 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
         expectRestore (c.block, start);
     }
 }
+
+// A host may leave a power switch anywhere between 0 and 1 (below one half it reads as off). The
+// restore puts it at exactly the 0 or 1 the state holds: it notifies the host once when the switch
+// held anything else, and not at all when it held that value exactly.
+TEST (State, RestorePutsEverySwitchAtExactlyTheSavedOffOrOn)
+{
+    QuarnAudioProcessor processor;
+
+    for (juce::AudioProcessorParameter* power :
+         { processor.noiseTextureParameters.power, processor.distortionParameters.power,
+           processor.bitcrusherParameters.power })
+    {
+        // Two states that differ in this switch only.
+        power->setValueNotifyingHost (0.0f);
+        const auto off = saveState (processor);
+        power->setValueNotifyingHost (1.0f);
+        const auto on = saveState (processor);
+
+        for (const auto saved : { 0.0f, 1.0f })
+            for (const auto held : { 0.0f, 0.17f, 0.49f, 0.5f, 0.51f, 0.78f, 1.0f })
+            {
+                SCOPED_TRACE (power->getName (100) + ", held " + juce::String (held) + ", saved " +
+                              juce::String (saved));
+                power->setValueNotifyingHost (held);
+
+                NotificationCounter notifications;
+                processor.addListener (&notifications);
+                const auto& state = saved == 0.0f ? off : on;
+                processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+                processor.removeListener (&notifications);
+
+                EXPECT_EQ (power->getValue(), saved);
+                EXPECT_EQ (notifications.count, held == saved ? 0 : 1);
+            }
+    }
+}
