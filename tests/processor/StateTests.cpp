@@ -306,6 +306,10 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
     const auto opening = makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0x7fffffff);
     huge.copyFrom (opening.getData(), 0, opening.getSize() - 1);
 
+    // The reader expands an entity that names itself until the stack runs out.
+    const auto withSelfNamingEntity = [] (const std::string& doctype)
+    { return makeBlock (doctype + "q [<!ENTITY a \"x&a;\">]><quarnParameters 3=\"1\">&a;</quarnParameters>"); };
+
     struct Refused
     {
         const char* name;
@@ -324,6 +328,8 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
 
         { "bytes that are not UTF-8", makeBlock ("<quarnParameters 3=\"1\" x=\"\xff\xfe\"/>"), true },
         { "UTF-8 cut short by the end of the text", makeBlock ("<quarnParameters 3=\"1\"/>\xe2\x82"), true },
+        { "a stray byte behind the element, the only one that is not UTF-8",
+          makeBlock ("<quarnParameters 3=\"1\"/>\xff"), true },
         { "a code point beyond U+10FFFF", makeBlock ("<quarnParameters 3=\"1\" x=\"\xf4\x90\x80\x80\"/>"), true },
         { "nesting one level beyond the limit", makeBlock (nested (XmlStateLimits::maxDepth + 1)), true },
         { "nesting inside a reference the reader parses as markup",
@@ -331,10 +337,26 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
           true },
         { "hexadecimal reference cut short in an attribute", makeBlock ("<quarnParameters 3=\"1\" x=\"&#x"), true },
         { "hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x4"), true },
+        // The reader takes up to eight digits; it steps over the character that stops it, even the end.
+        { "eight hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x0001F39B"),
+          true },
+        { "seven hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x001F39B"),
+          true },
+        { "nine hexadecimal digits up to the end of the text, the ninth stopping the reader",
+          makeBlock ("<quarnParameters 3=\"1\">&#x00001F39B"), false },
         { "entities of a DOCTYPE",
           makeBlock ("<!DOCTYPE q [ <!ENTITY a \"x\"> <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"> ]>"
                      "<quarnParameters 3=\"1\">&b;</quarnParameters>"),
           true },
+        // The reader takes "<!DOCTYPE" followed by anything for a DOCTYPE, behind what it skips first.
+        { "DOCTYPE followed by a tab, with an entity that names itself", withSelfNamingEntity ("<!DOCTYPE\t"), true },
+        { "DOCTYPE followed by a line feed, with an entity that names itself", withSelfNamingEntity ("<!DOCTYPE\n"),
+          true },
+        { "DOCTYPE behind a comment, a processing instruction and a line break, with an entity that names itself",
+          withSelfNamingEntity ("<!-- c --><?app x?>\r\n<!DOCTYPE "), true },
+        // After '[' the reader finds no entity, but it reads on to the element behind the DOCTYPE.
+        { "DOCTYPE followed by '[', in front of a hexadecimal reference cut short",
+          makeBlock ("<!DOCTYPE[]><quarnParameters 3=\"1\">&#x"), true },
         { "processing instruction inside the element",
           makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), true },
         { "'&' starting no reference, many times",
@@ -344,6 +366,7 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
         { "declaration behind an unclosed comment",
           makeBlock ("<!--<?xml version=\"1.0\" encoding=\"latin1\"?><quarnParameters 3=\"1\"/>"), true },
         { "tag name starting with a digit", makeBlock ("<quarnParameters 3=\"1\"><0/></quarnParameters>"), true },
+        { "outermost tag name starting with a digit", makeBlock ("<0 3=\"1\"/>"), true },
         { "a text one byte beyond the largest size", makeBlock (padded (XmlStateLimits::maxTextBytes + 1)), true },
         { "huge block of '&'", huge, true },
     };
