@@ -221,6 +221,8 @@ TEST_F (StateRestore, RestoresEveryBlockTheReaderTakesSafely)
     const auto [highestBlock, highestValues] = savedAtRangeEnd (1.0f);
     const auto on = [] (std::initializer_list<std::pair<int, float>> changes)
     { return withChanges (readBackDefaults, changes); };
+    const auto onIntegers = [] (const std::string& value)
+    { return makeBlock ("<quarnParameters 2=\"" + value + "\" 11=\"" + value + "\"/>"); };
 
     const Case cases[] = {
         { "own saved block", ownBlock, start },
@@ -255,6 +257,13 @@ TEST_F (StateRestore, RestoresEveryBlockTheReaderTakesSafely)
           readBackDefaults },
         { "the smallest int", makeBlock ("<quarnParameters 3=\"-2147483648\" 8=\"-2147483648\"/>"),
           on ({ { 3, 1.0f } }) },
+        // Converted through float, 2147483647 becomes 2^31, beyond the int range, and takes the fallback;
+        // -2147483647 becomes the smallest int and is clamped. The fallbacks sit at opposite ends of the
+        // ranges: 24 for "11" (1 to 24), 1 for "2" (1 to 1024).
+        { "\"2\" and \"11\" = 2147483647", onIntegers ("2147483647"), on ({ { 11, 24.0f } }) },
+        { "\"2\" and \"11\" = 2147483648", onIntegers ("2147483648"), on ({ { 11, 24.0f } }) },
+        { "\"2\" and \"11\" = -2147483647", onIntegers ("-2147483647"), on ({ { 11, 1.0f } }) },
+        { "\"2\" and \"11\" = -2147483648", onIntegers ("-2147483648"), on ({ { 11, 1.0f } }) },
 
         // Markup around the values.
         { "UTF-8 in an attribute, a comment, CDATA and text",
