@@ -221,6 +221,8 @@ TEST_F (StateRestore, RestoresEveryBlockTheReaderTakesSafely)
     const auto [highestBlock, highestValues] = savedAtRangeEnd (1.0f);
     const auto on = [] (std::initializer_list<std::pair<int, float>> changes)
     { return withChanges (readBackDefaults, changes); };
+    const auto onIntegers = [] (const std::string& value)
+    { return makeBlock ("<quarnParameters 2=\"" + value + "\" 11=\"" + value + "\"/>"); };
 
     const Case cases[] = {
         { "own saved block", ownBlock, start },
@@ -255,6 +257,13 @@ TEST_F (StateRestore, RestoresEveryBlockTheReaderTakesSafely)
           readBackDefaults },
         { "the smallest int", makeBlock ("<quarnParameters 3=\"-2147483648\" 8=\"-2147483648\"/>"),
           on ({ { 3, 1.0f } }) },
+        // Converted through float, 2147483647 becomes 2^31, beyond the int range, and takes the fallback;
+        // -2147483647 becomes the smallest int and is clamped. The fallbacks sit at opposite ends of the
+        // ranges: 24 for "11" (1 to 24), 1 for "2" (1 to 1024).
+        { "\"2\" and \"11\" = 2147483647", onIntegers ("2147483647"), on ({ { 11, 24.0f } }) },
+        { "\"2\" and \"11\" = 2147483648", onIntegers ("2147483648"), on ({ { 11, 24.0f } }) },
+        { "\"2\" and \"11\" = -2147483647", onIntegers ("-2147483647"), on ({ { 11, 1.0f } }) },
+        { "\"2\" and \"11\" = -2147483648", onIntegers ("-2147483648"), on ({ { 11, 1.0f } }) },
 
         // Markup around the values.
         { "UTF-8 in an attribute, a comment, CDATA and text",
@@ -306,6 +315,10 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
     const auto opening = makeBlock ("<quarnParameters 3=\"1\">", xmlMagic, 0x7fffffff);
     huge.copyFrom (opening.getData(), 0, opening.getSize() - 1);
 
+    // The reader expands an entity that names itself until the stack runs out.
+    const auto withSelfNamingEntity = [] (const std::string& doctype)
+    { return makeBlock (doctype + "q [<!ENTITY a \"x&a;\">]><quarnParameters 3=\"1\">&a;</quarnParameters>"); };
+
     struct Refused
     {
         const char* name;
@@ -324,6 +337,8 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
 
         { "bytes that are not UTF-8", makeBlock ("<quarnParameters 3=\"1\" x=\"\xff\xfe\"/>"), true },
         { "UTF-8 cut short by the end of the text", makeBlock ("<quarnParameters 3=\"1\"/>\xe2\x82"), true },
+        { "a stray byte behind the element, the only one that is not UTF-8",
+          makeBlock ("<quarnParameters 3=\"1\"/>\xff"), true },
         { "a code point beyond U+10FFFF", makeBlock ("<quarnParameters 3=\"1\" x=\"\xf4\x90\x80\x80\"/>"), true },
         { "nesting one level beyond the limit", makeBlock (nested (XmlStateLimits::maxDepth + 1)), true },
         { "nesting inside a reference the reader parses as markup",
@@ -331,10 +346,26 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
           true },
         { "hexadecimal reference cut short in an attribute", makeBlock ("<quarnParameters 3=\"1\" x=\"&#x"), true },
         { "hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x4"), true },
+        // The reader takes up to eight digits; it steps over the character that stops it, even the end.
+        { "eight hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x0001F39B"),
+          true },
+        { "seven hexadecimal digits up to the end of the text", makeBlock ("<quarnParameters 3=\"1\">&#x001F39B"),
+          true },
+        { "nine hexadecimal digits up to the end of the text, the ninth stopping the reader",
+          makeBlock ("<quarnParameters 3=\"1\">&#x00001F39B"), false },
         { "entities of a DOCTYPE",
           makeBlock ("<!DOCTYPE q [ <!ENTITY a \"x\"> <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"> ]>"
                      "<quarnParameters 3=\"1\">&b;</quarnParameters>"),
           true },
+        // The reader takes "<!DOCTYPE" followed by anything for a DOCTYPE, behind what it skips first.
+        { "DOCTYPE followed by a tab, with an entity that names itself", withSelfNamingEntity ("<!DOCTYPE\t"), true },
+        { "DOCTYPE followed by a line feed, with an entity that names itself", withSelfNamingEntity ("<!DOCTYPE\n"),
+          true },
+        { "DOCTYPE behind a comment, a processing instruction and a line break, with an entity that names itself",
+          withSelfNamingEntity ("<!-- c --><?app x?>\r\n<!DOCTYPE "), true },
+        // After '[' the reader finds no entity, but it reads on to the element behind the DOCTYPE.
+        { "DOCTYPE followed by '[', in front of a hexadecimal reference cut short",
+          makeBlock ("<!DOCTYPE[]><quarnParameters 3=\"1\">&#x"), true },
         { "processing instruction inside the element",
           makeBlock ("<quarnParameters 3=\"1\"><?x?>text</quarnParameters>"), true },
         { "'&' starting no reference, many times",
@@ -344,6 +375,7 @@ TEST_F (StateRestore, RefusedBlocksChangeNothing)
         { "declaration behind an unclosed comment",
           makeBlock ("<!--<?xml version=\"1.0\" encoding=\"latin1\"?><quarnParameters 3=\"1\"/>"), true },
         { "tag name starting with a digit", makeBlock ("<quarnParameters 3=\"1\"><0/></quarnParameters>"), true },
+        { "outermost tag name starting with a digit", makeBlock ("<0 3=\"1\"/>"), true },
         { "a text one byte beyond the largest size", makeBlock (padded (XmlStateLimits::maxTextBytes + 1)), true },
         { "huge block of '&'", huge, true },
     };
