@@ -194,6 +194,13 @@ namespace EditorHarness
     protected:
         ~EditorTest() override { close(); }
 
+        // Without a display that holds windows, one clear failure instead of one at every step.
+        void SetUp() override
+        {
+            const auto problem = BareXServer::problem();
+            ASSERT_TRUE (problem.isEmpty()) << problem;
+        }
+
         // The editor as the host creates it: not yet on the desktop, and no message dispatched since.
         QuarnAudioProcessorEditor& create()
         {

@@ -1,6 +1,8 @@
+#include "ButtonPictures.h"
 #include "EditorHarness.h"
 
 using namespace EditorHarness;
+using namespace ButtonPictures;
 
 namespace
 {
@@ -234,9 +236,8 @@ TEST_F (InformationPanel, AboutButtonIsDimAndBrightUnderTheMouseInEitherToggleSt
     ASSERT_NE (normal, nullptr);
     ASSERT_NE (over, nullptr);
     EXPECT_NE (normal, over);
-    EXPECT_EQ (normal->getOverlayColour(), juce::Colour (0x66FFFFFF));
-    EXPECT_EQ (over->getOverlayColour(), juce::Colour (0xFFFFFFFF));
-    EXPECT_EQ (normal->getImage().getWidth(), 64); // the information symbol
+    EXPECT_TRUE (shows (normal, { BinaryData::information_png, BinaryData::information_pngSize, dim }));
+    EXPECT_TRUE (shows (over, { BinaryData::information_png, BinaryData::information_pngSize, juce::Colours::white }));
 
     for (const auto on : { false, true })
     {

@@ -1,23 +1,17 @@
-#include "BinaryData.h"
+#include "ButtonPictures.h"
 #include "SectionPanelTest.h"
 
 using namespace SectionPanels;
+using namespace ButtonPictures;
 
 namespace
 {
-    struct Picture
-    {
-        const char* png;
-        int size;
-        juce::Colour tint;
-    };
-
-    const Picture dimPower { BinaryData::power_png, BinaryData::power_pngSize, juce::Colour (0x66FFFFFF) };
-    const Picture brightPower { BinaryData::power_png, BinaryData::power_pngSize, juce::Colour (0xCCFFFFFF) };
+    const Picture dimPower { BinaryData::power_png, BinaryData::power_pngSize, dim };
+    const Picture brightPower { BinaryData::power_png, BinaryData::power_pngSize, bright };
     const Picture lowPassSlope { BinaryData::decreasingConcaveDown_png, BinaryData::decreasingConcaveDown_pngSize,
-                                 juce::Colour (0xCCFFFFFF) };
+                                 bright };
     const Picture highPassSlope { BinaryData::increasingConcaveDown_png, BinaryData::increasingConcaveDown_pngSize,
-                                  juce::Colour (0xCCFFFFFF) };
+                                  bright };
 
     const char* const powerTip = "When on, DSP is performed.";
 
@@ -38,22 +32,6 @@ namespace
         { "Distortion | Power", distortion, 0, 7, dimPower, brightPower, powerTip },
         { "Bitcrusher | Power", bitcrusher, 0, 10, dimPower, brightPower, powerTip },
     };
-
-    ::testing::AssertionResult shows (juce::DrawableButton& button, const Picture& picture)
-    {
-        auto* image = dynamic_cast<juce::DrawableImage*> (button.getCurrentImage());
-
-        if (image == nullptr)
-            return ::testing::AssertionFailure() << "no image";
-
-        if (image->getImage() != juce::ImageCache::getFromMemory (picture.png, picture.size))
-            return ::testing::AssertionFailure() << "another picture";
-
-        if (image->getOverlayColour() != picture.tint)
-            return ::testing::AssertionFailure() << "tinted " << image->getOverlayColour().toDisplayString (true);
-
-        return ::testing::AssertionSuccess();
-    }
 
     class PanelSwitch : public SectionPanelTest
     {
@@ -86,7 +64,7 @@ TEST_F (PanelSwitch, SwitchesStartOffWhateverTheirParametersHoldThenShowThemFrom
     {
         SCOPED_TRACE (c.name);
         EXPECT_FALSE (button (c).getToggleState());
-        EXPECT_TRUE (shows (button (c), c.off));
+        EXPECT_TRUE (shows (button (c).getCurrentImage(), c.off));
         EXPECT_TRUE (button (c).getClickingTogglesState());
         EXPECT_EQ (button (c).getTooltip(), c.tooltip);
     }
@@ -99,7 +77,7 @@ TEST_F (PanelSwitch, SwitchesStartOffWhateverTheirParametersHoldThenShowThemFrom
     for (const auto& c : switchCases)
     {
         SCOPED_TRACE (c.name);
-        EXPECT_TRUE (shows (button (c), c.on));
+        EXPECT_TRUE (shows (button (c).getCurrentImage(), c.on));
     }
 
     EXPECT_EQ (host.totalChanges(), 0);
@@ -134,7 +112,7 @@ TEST_F (PanelSwitch, HostChangesShowWithinATickAndAreNotWrittenBack)
             const auto elapsed = pumpUntil ([&] { return button (c).getToggleState() == change.on; }, 1000);
             EXPECT_GE (elapsed, 0.0);
             EXPECT_LE (elapsed, 100.0 + 50.0);
-            EXPECT_TRUE (shows (button (c), change.on ? c.on : c.off));
+            EXPECT_TRUE (shows (button (c).getCurrentImage(), change.on ? c.on : c.off));
 
             pump (150);
             EXPECT_EQ (host.totalChanges(), 0);
@@ -159,7 +137,7 @@ TEST_F (PanelSwitch, AClickFlipsTheSwitchAndWritesOneOrZero)
             User (*editor).click (button (c));
 
             EXPECT_EQ (button (c).getToggleState(), on);
-            EXPECT_TRUE (shows (button (c), on ? c.on : c.off));
+            EXPECT_TRUE (shows (button (c).getCurrentImage(), on ? c.on : c.off));
             EXPECT_EQ (valueOf (c.parameterIndex), on ? 1.0f : 0.0f);
             EXPECT_EQ (host.changesOf (c.parameterIndex), 1);
             EXPECT_EQ (host.totalChanges(), 1);
