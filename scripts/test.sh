@@ -16,5 +16,7 @@ bash scripts/build-windows.sh --with-tests
 
 bash scripts/fuzz.sh 60
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: the server keeps its state when its last client leaves, so a test program that connects as
+# the previous one leaves is not turned away by a reset.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir build-tests --output-on-failure --timeout 600 -j "$(nproc)"
