@@ -129,16 +129,13 @@ namespace
             { "Bypass", 1.0f },
         };
 
-        juce::MemoryBlock state;
         auto instance = HostedQuarn::create();
 
         if (instance == nullptr)
-            return state;
+            return {};
 
         HostedQuarn::apply (*instance, changes);
-
-        instance->getStateInformation (state);
-        return state;
+        return HostedQuarn::saveState (*instance);
     }
 
     juce::MemoryBlock load (const juce::File& file)
@@ -198,11 +195,9 @@ TEST (CrossBundle, RestoresWhatTheOtherBundleSaved)
 
     auto restoring = HostedQuarn::create();
     ASSERT_NE (restoring, nullptr);
-    restoring->setStateInformation (theirs.getData(), static_cast<int> (theirs.getSize()));
+    HostedQuarn::restoreState (*restoring, theirs);
 
-    juce::MemoryBlock savedAgain;
-    restoring->getStateInformation (savedAgain);
-    EXPECT_EQ (savedAgain, theirs);
+    EXPECT_EQ (HostedQuarn::saveState (*restoring), theirs);
     EXPECT_EQ (savedState(), theirs);
     EXPECT_EQ (HostedQuarn::findParameter (*restoring, "Bypass")->getValue(), 1.0f);
 }

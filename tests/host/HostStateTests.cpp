@@ -27,17 +27,14 @@ TEST (HostState, FreshInstanceRestoresWhatAnotherSaved)
         EXPECT_NE (parameter->getValue(), parameter->getDefaultValue());
     }
 
-    juce::MemoryBlock state;
-    saving->getStateInformation (state);
+    const auto state = HostedQuarn::saveState (*saving);
 
     auto restoring = HostedQuarn::create();
     ASSERT_NE (restoring, nullptr);
-    restoring->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    HostedQuarn::restoreState (*restoring, state);
 
     // The plug-in's values came back exactly when the restored instance saves the same state.
-    juce::MemoryBlock restoredState;
-    restoring->getStateInformation (restoredState);
-    EXPECT_EQ (restoredState.toBase64Encoding(), state.toBase64Encoding());
+    EXPECT_EQ (HostedQuarn::saveState (*restoring).toBase64Encoding(), state.toBase64Encoding());
 
     const auto& saved = saving->getParameters();
     const auto& restored = restoring->getParameters();

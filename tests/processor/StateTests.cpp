@@ -33,6 +33,11 @@ namespace
         return block;
     }
 
+    void restoreState (QuarnAudioProcessor& processor, const juce::MemoryBlock& block)
+    {
+        processor.setStateInformation (block.getData(), static_cast<int> (block.getSize()));
+    }
+
     juce::String textOf (const juce::MemoryBlock& block)
     {
         return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8,
@@ -76,6 +81,16 @@ namespace
 
         int count = 0;
     };
+
+    // The notifications the host hears while the block is restored.
+    int notificationsOfRestoring (QuarnAudioProcessor& processor, const juce::MemoryBlock& block)
+    {
+        NotificationCounter notifications;
+        processor.addListener (&notifications);
+        restoreState (processor, block);
+        processor.removeListener (&notifications);
+        return notifications.count;
+    }
 
     const Values readBackDefaults { -20.0f, 0.5f, 1.0f, 0.0f,  0.0f, 20000.0f, 0.5f, 0.0f,
                                     0.0f,   0.0f, 1.0f, 24.0f, 1.0f, 0.0f,     1.0f, 0.0f };
@@ -162,19 +177,15 @@ namespace
         // back to the one they held; the framework notifies the host of those assignments too.
         void expectRestore (const juce::MemoryBlock& block, const Values& expected, int notifiedWithoutChange = 0)
         {
-            processor.setStateInformation (ownBlock.getData(), static_cast<int> (ownBlock.getSize()));
+            restoreState (processor, ownBlock);
             ASSERT_EQ (ParameterValues::read (processor), start);
 
-            NotificationCounter notifications;
-            processor.addListener (&notifications);
             AssertionRecorder assertions;
+            const auto notified = notificationsOfRestoring (processor, block);
 
-            processor.setStateInformation (block.getData(), static_cast<int> (block.getSize()));
-
-            processor.removeListener (&notifications);
             const auto values = ParameterValues::read (processor);
             EXPECT_EQ (values, expected);
-            EXPECT_EQ (notifications.count,
+            EXPECT_EQ (notified,
                        notifiedWithoutChange + std::inner_product (values.begin(), values.end(), start.begin(), 0,
                                                                    std::plus<>(), std::not_equal_to<>()));
             EXPECT_TRUE (ParameterValues::finiteAndInRange (processor));
@@ -412,14 +423,10 @@ TEST (State, RestorePutsEverySwitchAtExactlyTheSavedOffOrOn)
                               juce::String (saved));
                 power->setValueNotifyingHost (held);
 
-                NotificationCounter notifications;
-                processor.addListener (&notifications);
-                const auto& state = saved == 0.0f ? off : on;
-                processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-                processor.removeListener (&notifications);
+                const auto notified = notificationsOfRestoring (processor, saved == 0.0f ? off : on);
 
                 EXPECT_EQ (power->getValue(), saved);
-                EXPECT_EQ (notifications.count, held == saved ? 0 : 1);
+                EXPECT_EQ (notified, held == saved ? 0 : 1);
             }
     }
 }
